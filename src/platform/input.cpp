@@ -1,0 +1,398 @@
+// The event pump and the input queries.
+#include "platform/input.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/layout.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "platform/pointer_keys.h"
+#include "platform/touch.h"
+#include "settings/options.h"
+
+PlatInput plat_input;
+
+namespace {
+
+constexpr int SC_ESCAPE = 41;
+constexpr int SC_BACK = 282;  // SDL_SCANCODE_AC_BACK
+constexpr int SC_F11 = 68;
+// Keys that pause during play: P, Menu and media play/pause.
+constexpr int PAUSE_KEYS[] = {19, 118, 271};
+
+struct InputSeam {
+  bool keys[SDL_SCANCODE_COUNT];
+  SDL_MouseButtonFlags buttons;
+};
+InputSeam seam;
+
+bool from_touch(SDL_MouseID which) { return which == SDL_TOUCH_MOUSEID; }
+
+void screen_pixel_of_point(float px, float py, int* x, int* y) {
+  float sx, sy;
+  plat_point_to_screen(plat_layout, px, py, &sx, &sy);
+  *x = (int)sx;
+  *y = (int)sy;
+}
+
+void on_mouse_motion(const SDL_MouseMotionEvent& e) {
+  bool touch = from_touch(e.which);
+  if (touch) {
+    plat_input.touch_moves++;
+    plat_input.touch_last = true;
+  } else {
+    plat_input.mouse_moves++;
+    plat_input.touch_last = false;
+    plat_pointer_keys_mouse_moved();
+  }
+  if (!(plat_input.play && cfg_options.touch && touch)) {
+    plat_input.rel_x += e.xrel;
+    plat_input.rel_y += e.yrel;
+  }
+}
+
+void on_mouse_button(const SDL_MouseButtonEvent& e) {
+  bool touch = from_touch(e.which);
+  bool touch_play = plat_input.play && cfg_options.touch;
+  if (e.down) {
+    if (touch) {
+      plat_input.touch_clicks++;
+      plat_input.touch_last = true;
+      if (touch_play) return;
+    } else {
+      plat_input.mouse_clicks++;
+      plat_input.touch_last = false;
+    }
+  } else if (touch && touch_play) {
+    return;
+  }
+  if (e.button == SDL_BUTTON_MIDDLE) {
+    plat_input.middle_down = e.down;
+  } else if (e.button == SDL_BUTTON_RIGHT) {
+    if (e.down && plat_input.play) plat_input.pause_toggle = !plat_input.pause_toggle;
+  } else if (!e.down) {
+    if (plat_input.held_buttons > 0) plat_input.held_buttons--;
+  } else {
+    plat_input.held_buttons++;
+    plat_input.key_latch = true;
+    plat_input.click_latch = true;
+    plat_pointer_keys_deactivate();
+    screen_pixel_of_point(e.x, e.y, &plat_input.click_x, &plat_input.click_y);
+  }
+}
+
+void on_text(const char* text) {
+  for (const unsigned char* p = (const unsigned char*)text; p && *p; p++) {
+    if (*p < 32) continue;
+    if (plat_input.text_count >= PLAT_TEXT_QUEUE) break;
+    plat_input.text[plat_input.text_count++] = *p;
+  }
+}
+
+void on_key_down(const SDL_KeyboardEvent& e) {
+  plat_input.keys++;
+  if (e.scancode != 0 && !plat_video.phone) plat_input.touch_last = false;
+  if (e.scancode == SC_F11) {
+    if (plat_video.window) {
+      bool full = (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_FULLSCREEN) != 0;
+      SDL_SetWindowFullscreen(plat_video.window, !full);
+    }
+  } else {
+    plat_input.key_latch = true;
+  }
+  if (plat_input.play && !e.repeat) {
+    for (int sc : PAUSE_KEYS)
+      if ((int)e.scancode == sc) plat_input.pause_toggle = !plat_input.pause_toggle;
+  }
+}
+
+void on_event(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_EVENT_QUIT:
+      plat_quit(0);
+    case SDL_EVENT_GAMEPAD_ADDED:
+    case SDL_EVENT_GAMEPAD_REMOVED:
+      plat_open_pad();
+      break;
+    case SDL_EVENT_MOUSE_MOTION:
+      on_mouse_motion(e.motion);
+      break;
+    case SDL_EVENT_MOUSE_BUTTON_DOWN:
+    case SDL_EVENT_MOUSE_BUTTON_UP:
+      on_mouse_button(e.button);
+      break;
+    case SDL_EVENT_FINGER_DOWN:
+    case SDL_EVENT_FINGER_UP:
+    case SDL_EVENT_FINGER_MOTION:
+    case SDL_EVENT_FINGER_CANCELED:
+      plat_on_finger(e.tfinger);
+      break;
+    case SDL_EVENT_WINDOW_FOCUS_LOST:
+      plat_input.held_buttons = 0;
+      plat_touch_clear();
+      plat_input.middle_down = false;
+      break;
+    case SDL_EVENT_TEXT_INPUT:
+      on_text(e.text.text);
+      break;
+    case SDL_EVENT_GAMEPAD_AXIS_MOTION:
+    case SDL_EVENT_GAMEPAD_BUTTON_DOWN:
+      plat_input.pad_events++;
+      plat_input.touch_last = false;
+      if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN && e.gbutton.button == SDL_GAMEPAD_BUTTON_START &&
+          plat_input.play && cfg_options.pad)
+        plat_input.pause_toggle = !plat_input.pause_toggle;
+      break;
+    case SDL_EVENT_KEY_DOWN:
+      on_key_down(e.key);
+      break;
+    default:
+      break;
+  }
+}
+
+float points_per_pixel() {
+  float scale = plat_layout.scale > 0 ? plat_layout.scale : 1.0f;
+  float density = plat_layout.density > 0 ? plat_layout.density : 1.0f;
+  return scale / density;
+}
+
+// Relative mode, or, when the system refuses it, the hidden pointer tracked
+// by position and re-centred near the window's edges.
+void capture_relative() {
+  plat_input.abs_tracking = false;
+  if (plat_video.window && SDL_SetWindowRelativeMouseMode(plat_video.window, true)) return;
+  plat_log("mouse: relative mode refused (%s) - tracking the pointer instead", SDL_GetError());
+  plat_input.abs_tracking = true;
+  plat_input.prev_valid = false;
+  SDL_HideCursor();
+  plat_center_mouse();
+}
+
+void capture_absolute() {
+  plat_input.abs_tracking = true;
+  if (plat_video.window) SDL_SetWindowRelativeMouseMode(plat_video.window, false);
+  SDL_HideCursor();
+  plat_input.prev_valid = false;
+  plat_center_mouse();
+}
+
+void settle_capture() {
+  plat_pump_events();
+  plat_input.rel_x = plat_input.rel_y = 0;
+}
+
+bool pad_usable() { return plat_input.pad && cfg_options.pad; }
+
+}  // namespace
+
+void plat_pump_events() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) on_event(e);
+  plat_update_pointer_keys();
+}
+
+bool plat_take_keypress() {
+  plat_pump_events();
+  bool k = plat_input.key_latch;
+  plat_input.key_latch = false;
+  return k;
+}
+
+bool plat_take_click(int* x, int* y) {
+  plat_pump_events();
+  if (!plat_input.click_latch) return false;
+  plat_input.click_latch = false;
+  plat_input.key_latch = false;
+  if (x) *x = plat_input.click_x;
+  if (y) *y = plat_input.click_y;
+  return true;
+}
+
+bool plat_take_click_any() {
+  plat_pump_events();
+  bool c = plat_input.click_latch;
+  plat_input.click_latch = false;
+  return c;
+}
+
+bool plat_take_char(char* c) {
+  plat_pump_events();
+  if (plat_input.text_count == 0) return false;
+  if (c) *c = (char)plat_input.text[0];
+  plat_input.text_count--;
+  std::memmove(plat_input.text, plat_input.text + 1, (size_t)plat_input.text_count);
+  return true;
+}
+
+void plat_clear_input() {
+  plat_pump_events();
+  plat_input.click_latch = false;
+  plat_input.key_latch = false;
+  plat_input.text_count = 0;
+}
+
+bool plat_scancode_down(int scancode) {
+  if (scancode < 0) return false;
+  if (scancode < SDL_SCANCODE_COUNT && seam.keys[scancode]) return true;
+  int n = 0;
+  const bool* state = SDL_GetKeyboardState(&n);
+  return state && scancode < n && state[scancode];
+}
+
+bool plat_key_held(int scancode) {
+  plat_pump_events();
+  if (plat_scancode_down(scancode)) return true;
+  return scancode == SC_ESCAPE &&
+         (plat_scancode_down(SC_BACK) || plat_input.middle_down || plat_touch_back_held());
+}
+
+bool plat_any_input_held() {
+  plat_pump_events();
+  for (int sc = 0; sc < SDL_SCANCODE_COUNT; sc++)
+    if (plat_scancode_down(sc)) return true;
+  return (SDL_GetMouseState(nullptr, nullptr) | seam.buttons) != 0;
+}
+
+bool plat_mouse_held() {
+  plat_pump_events();
+  return plat_input.held_buttons > 0;
+}
+
+void plat_mouse_position(int* x, int* y) {
+  float px, py;
+  SDL_GetMouseState(&px, &py);
+  int sx, sy;
+  screen_pixel_of_point(px, py, &sx, &sy);
+  if (x) *x = sx;
+  if (y) *y = sy;
+}
+
+void plat_center_mouse() {
+  int w = 0, h = 0;
+  if (!plat_video.window || !SDL_GetWindowSize(plat_video.window, &w, &h) || w <= 0 || h <= 0)
+    return;
+  plat_input.prev_x = w / 2.0f;
+  plat_input.prev_y = h / 2.0f;
+  plat_input.prev_valid = true;
+  SDL_WarpMouseInWindow(plat_video.window, plat_input.prev_x, plat_input.prev_y);
+}
+
+void plat_set_relative_mouse(bool on) {
+  if (on && cfg_options.mouseabs) {
+    capture_absolute();
+  } else if (on) {
+    capture_relative();
+  } else {
+    plat_input.abs_tracking = false;
+    if (plat_video.window) SDL_SetWindowRelativeMouseMode(plat_video.window, false);
+    SDL_ShowCursor();
+  }
+  settle_capture();
+}
+
+void plat_apply_mouse_mode() {
+  bool captured = plat_input.abs_tracking ||
+                  (plat_video.window && SDL_GetWindowRelativeMouseMode(plat_video.window));
+  if (!captured) return;
+  if (cfg_options.mouseabs)
+    capture_absolute();
+  else
+    capture_relative();
+  settle_capture();
+}
+
+void plat_mouse_motion(float* dx, float* dy) {
+  plat_pump_events();
+  float k = points_per_pixel();
+  if (plat_input.abs_tracking) {
+    float x, y;
+    SDL_GetMouseState(&x, &y);
+    if (!plat_input.prev_valid) {
+      plat_input.prev_x = x;
+      plat_input.prev_y = y;
+      plat_input.prev_valid = true;
+    }
+    float px = plat_input.prev_x, py = plat_input.prev_y;
+    plat_input.prev_x = x;
+    plat_input.prev_y = y;
+    int w = 0, h = 0;
+    if (plat_video.window && SDL_GetWindowSize(plat_video.window, &w, &h) && w > 0 && h > 0 &&
+        (x < 0.15f * w || x > 0.85f * w || y < 0.15f * h || y > 0.85f * h))
+      plat_center_mouse();
+    *dx = (x - px) / k;
+    *dy = (y - py) / k;
+  } else {
+    *dx = plat_input.rel_x / k * (float)cfg_options.mousespeed / 100.0f;
+    *dy = plat_input.rel_y / k * (float)cfg_options.mousespeed / 100.0f;
+  }
+  plat_input.rel_x = plat_input.rel_y = 0;
+}
+
+bool plat_pause_requested() {
+  plat_pump_events();
+  return (SDL_GetModState() & SDL_KMOD_CAPS) != 0 || plat_input.pause_toggle;
+}
+
+void plat_clear_pause() { plat_input.pause_toggle = false; }
+
+void plat_set_touch_play(bool on) {
+  plat_input.play = on;
+  plat_input.pause_toggle = false;
+  plat_touch_clear();
+  plat_pointer_keys_clear_targets();
+  plat_input.held_buttons = 0;
+}
+
+void plat_open_pad() {
+  if (plat_input.pad) {
+    if (SDL_GamepadConnected(plat_input.pad)) return;
+    SDL_CloseGamepad(plat_input.pad);
+    plat_input.pad = nullptr;
+  }
+  int count = 0;
+  SDL_JoystickID* ids = SDL_GetGamepads(&count);
+  for (int i = 0; ids && i < count && !plat_input.pad; i++) plat_input.pad = SDL_OpenGamepad(ids[i]);
+  SDL_free(ids);
+}
+
+bool plat_pad_present() { return plat_input.pad != nullptr; }
+
+const char* plat_pad_name() {
+  const char* name = plat_input.pad ? SDL_GetGamepadName(plat_input.pad) : nullptr;
+  return name ? name : "none";
+}
+
+bool plat_pad_direction(float* x, float* y) {
+  *x = *y = 0;
+  if (!pad_usable()) return false;
+  SDL_Gamepad* p = plat_input.pad;
+  float limit = (float)cfg_options.deadzone / 100.0f;
+  float sx = SDL_GetGamepadAxis(p, SDL_GAMEPAD_AXIS_LEFTX) / 32767.0f;
+  float sy = SDL_GetGamepadAxis(p, SDL_GAMEPAD_AXIS_LEFTY) / 32767.0f;
+  if (std::fabs(sx) > limit) *x = sx;
+  if (std::fabs(sy) > limit) *y = sy;
+  if (SDL_GetGamepadButton(p, SDL_GAMEPAD_BUTTON_DPAD_LEFT)) *x = -1;
+  if (SDL_GetGamepadButton(p, SDL_GAMEPAD_BUTTON_DPAD_RIGHT)) *x = 1;
+  if (SDL_GetGamepadButton(p, SDL_GAMEPAD_BUTTON_DPAD_UP)) *y = -1;
+  if (SDL_GetGamepadButton(p, SDL_GAMEPAD_BUTTON_DPAD_DOWN)) *y = 1;
+  return *x != 0 || *y != 0;
+}
+
+bool plat_pad_face_held() {
+  if (!pad_usable()) return false;
+  for (int b = 0; b <= 3; b++)
+    if (SDL_GetGamepadButton(plat_input.pad, (SDL_GamepadButton)b)) return true;
+  return false;
+}
+
+bool plat_pad_start_held() {
+  return pad_usable() && SDL_GetGamepadButton(plat_input.pad, SDL_GAMEPAD_BUTTON_START);
+}
+
+void plat_input_seam_hold_key(int scancode, bool down) {
+  if (scancode >= 0 && scancode < SDL_SCANCODE_COUNT) seam.keys[scancode] = down;
+}
+
+void plat_input_seam_hold_buttons(SDL_MouseButtonFlags buttons) { seam.buttons = buttons; }

@@ -1,0 +1,66 @@
+// Events and input devices.
+//
+// One pump, plat_pump_events, folds every SDL event into a small input state
+// (latches, counts, sums, a text queue) that screens and the game query.
+// Queries pump first unless their comment says otherwise.
+#pragma once
+#include <SDL3/SDL.h>
+
+#include <cstdint>
+
+constexpr int PLAT_TEXT_QUEUE = 15;
+
+struct PlatInput {
+  bool key_latch;
+  bool click_latch;
+  int click_x, click_y;  // screen pixels
+  int held_buttons;      // counted presses minus releases, not below 0
+  bool middle_down;
+  bool pause_toggle;
+  uint8_t text[PLAT_TEXT_QUEUE];
+  int text_count;
+  float rel_x, rel_y;  // relative motion sums, window points
+  bool abs_tracking;   // hidden pointer tracked by position
+  float prev_x, prev_y;
+  bool prev_valid;
+  SDL_Gamepad* pad;
+  bool play;        // the player controls a game
+  bool touch_last;  // the latest input came from a finger
+  // Counters for the diagnostics page.
+  uint32_t mouse_moves, mouse_clicks, touch_moves, touch_clicks, keys, pad_events;
+};
+extern PlatInput plat_input;
+
+void plat_pump_events();
+bool plat_take_keypress();
+bool plat_take_click(int* x, int* y);
+bool plat_take_click_any();
+bool plat_take_char(char* c);
+void plat_clear_input();
+bool plat_key_held(int scancode);
+bool plat_any_input_held();
+bool plat_mouse_held();
+void plat_mouse_position(int* x, int* y);  // no pump
+void plat_mouse_motion(float* dx, float* dy);
+void plat_set_relative_mouse(bool on);
+void plat_apply_mouse_mode();
+void plat_center_mouse();  // no pump
+bool plat_pause_requested();
+void plat_clear_pause();           // no pump
+void plat_set_touch_play(bool on);  // no pump
+
+void plat_open_pad();
+bool plat_pad_present();       // no pump
+const char* plat_pad_name();   // no pump; "none" without a gamepad
+bool plat_pad_direction(float* x, float* y);
+bool plat_pad_face_held();
+bool plat_pad_start_held();
+
+// Whether a scancode is down: SDL's keyboard state, plus the keys that tests
+// hold through the seam below. Scancodes outside the state read as up.
+bool plat_scancode_down(int scancode);
+
+// The one seam for tests: SDL's keyboard and mouse-button state follow only
+// real device events, so tests hold keys and buttons here instead.
+void plat_input_seam_hold_key(int scancode, bool down);
+void plat_input_seam_hold_buttons(SDL_MouseButtonFlags buttons);

@@ -1,0 +1,24 @@
+// The window, the renderer, the audio device and the one way out.
+#pragma once
+#include <SDL3/SDL.h>
+
+#include "platform/screen.h"
+
+// Everything plat_init brings up, for the whole run.
+struct PlatVideo {
+  SDL_Window* window;
+  SDL_Renderer* renderer;
+  SDL_Texture* screen_tex;
+  SDL_Texture* backdrop_tex;
+  bool phone;                   // VORPANE_PHONE set to a number other than 0
+  bool audio_ok;                // an audio device is open
+  SDL_AudioDeviceID audio_device;
+};
+extern PlatVideo plat_video;
+
+bool plat_init(const char* title);
+[[noreturn]] void plat_quit(int code);
+bool plat_is_headless();
+
+// The program's own main, run by SDL_RunApp.
+int plat_main(int argc, char** argv);

@@ -1,0 +1,283 @@
+// Presenting the indexed screen.
+//
+// Every frame goes through the same pipeline:
+//
+//  1. A 256-entry ARGB table is built from plat_shown_palette (the high byte
+//     of each 16-bit component).
+//  2. All 307,200 indices of plat_screen are converted through the table into
+//     the ARGB frame.
+//  3. The renderer's output size and the window's pixel density are read and
+//     the layout is computed (layout.cpp) and stored in plat_layout.
+//  4. The artwork cursor, when on, is written into the ARGB frame at the
+//     pointer's screen pixel, so that it scales with the screen and is cut at
+//     its edges.
+//  5. The frame is uploaded into the streaming screen texture.
+//  6. The output is cleared to black; on the desktop, when the image does not
+//     touch the output's left or top edge, the letterbox gets the tiled
+//     backdrop and the seven-ring frame around the image.
+//  7. The layout's pieces are drawn, then the menu focus highlight and the
+//     touch controls, and the frame is presented (vsync paces it).
+//
+// Nothing here allocates: the frame, the backdrop buffer and the layout are
+// fixed module records.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "gfx/bitmap.h"
+#include "platform/input.h"
+#include "platform/layout.h"
+#include "platform/platform.h"
+#include "platform/pointer_keys.h"
+#include "platform/touch.h"
+#include "settings/options.h"
+
+uint8_t plat_screen[SCREEN_PIXELS];
+Palette plat_palette;
+Palette plat_shown_palette;
+PlatCursor plat_cursor;
+
+namespace {
+
+constexpr int BACKDROP_MAX_PIXELS = 65536;
+constexpr int FRAME_RINGS = 7;
+
+struct PresentState {
+  uint32_t lut[256];
+  uint32_t frame[SCREEN_PIXELS];
+  uint32_t backdrop_pixels[BACKDROP_MAX_PIXELS];
+  const Bitmap* backdrop;
+  int backdrop_w, backdrop_h;  // the size the backdrop texture was made with
+  bool frame_on;
+  uint8_t frame_index[FRAME_RINGS];
+  int cursor_mode;
+};
+PresentState present;
+
+void fill_edges(float x, float y, float w, float h, float t) {
+  const SDL_FRect edges[4] = {{x, y, w, t}, {x, y + h - t, w, t}, {x, y, t, h}, {x + w - t, y, t, h}};
+  SDL_RenderFillRects(plat_video.renderer, edges, 4);
+}
+
+void composite_cursor(const PresentLayout& l) {
+  if (present.cursor_mode != 1 || plat_cursor.width == 0) return;
+  SDL_WindowFlags f = SDL_GetWindowFlags(plat_video.window);
+  if (!(f & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS))) return;
+  float mx, my, fx, fy;
+  SDL_GetMouseState(&mx, &my);
+  plat_point_to_screen(l, mx, my, &fx, &fy);
+  int x0 = (int)fx - plat_cursor.hot_x, y0 = (int)fy - plat_cursor.hot_y;
+  for (int cy = 0; cy < plat_cursor.height; cy++) {
+    int y = y0 + cy;
+    if (y < 0 || y >= SCREEN_H) continue;
+    for (int cx = 0; cx < plat_cursor.width; cx++) {
+      int x = x0 + cx;
+      uint32_t c = plat_cursor.pixels[cy * plat_cursor.width + cx];
+      if (c != 0 && x >= 0 && x < SCREEN_W) present.frame[y * SCREEN_W + x] = c;
+    }
+  }
+}
+
+void draw_letterbox(const PresentLayout& l, int ow, int oh) {
+  const Bitmap* b = present.backdrop;
+  // Every backdrop has the size of the first one; one of another size is
+  // not drawn rather than read past its pixels.
+  if (b && plat_video.backdrop_tex && b->pixels && b->width == present.backdrop_w &&
+      b->height == present.backdrop_h) {
+    plat_convert_pixels(b->pixels, present.backdrop_pixels, b->width * b->height, present.lut);
+    SDL_UpdateTexture(plat_video.backdrop_tex, nullptr, present.backdrop_pixels, b->width * 4);
+    SDL_FRect all = {0, 0, (float)ow, (float)oh};
+    SDL_RenderTextureTiled(plat_video.renderer, plat_video.backdrop_tex, nullptr, l.scale, &all);
+  }
+  if (present.frame_on) {
+    float s = l.scale;
+    for (int j = 1; j <= FRAME_RINGS; j++) {
+      const PaletteEntry& e = plat_shown_palette[present.frame_index[j - 1]];
+      SDL_SetRenderDrawColor(plat_video.renderer, (Uint8)(e.r >> 8), (Uint8)(e.g >> 8),
+                             (Uint8)(e.b >> 8), 255);
+      fill_edges(l.offx - j * s, l.offy - j * s, (SCREEN_W + 2 * j) * s, (SCREEN_H + 2 * j) * s, s);
+    }
+  }
+}
+
+void draw_focus_highlight(const PresentLayout& l) {
+  SDL_Rect r;
+  if (plat_input.play || !plat_pointer_focus_rect(&r)) return;
+  float s = l.scale, t = std::max(2.0f, s);
+  SDL_SetRenderDrawColor(plat_video.renderer, 255, 215, 64, 255);
+  fill_edges(r.x * s + l.offx - 3 * s, r.y * s + l.offy - 3 * s, r.w * s + 6 * s, r.h * s + 6 * s,
+             t);
+}
+
+}  // namespace
+
+void plat_palette_lut(const Palette& palette, uint32_t lut[256]) {
+  for (int i = 0; i < 256; i++) {
+    const PaletteEntry& e = palette[i];
+    lut[i] = 0xFF000000u | (uint32_t)((e.r >> 8) & 0xFF) << 16 | (uint32_t)((e.g >> 8) & 0xFF) << 8 |
+             (uint32_t)((e.b >> 8) & 0xFF);
+  }
+}
+
+void plat_convert_pixels(const uint8_t* src, uint32_t* dst, int count, const uint32_t lut[256]) {
+  int i = 0;
+  for (; i + 8 <= count; i += 8) {
+    uint64_t v;
+    std::memcpy(&v, src + i, 8);
+    dst[i + 0] = lut[v & 0xFF];
+    dst[i + 1] = lut[(v >> 8) & 0xFF];
+    dst[i + 2] = lut[(v >> 16) & 0xFF];
+    dst[i + 3] = lut[(v >> 24) & 0xFF];
+    dst[i + 4] = lut[(v >> 32) & 0xFF];
+    dst[i + 5] = lut[(v >> 40) & 0xFF];
+    dst[i + 6] = lut[(v >> 48) & 0xFF];
+    dst[i + 7] = lut[v >> 56];
+  }
+  for (; i < count; i++) dst[i] = lut[src[i]];
+}
+
+const uint32_t* plat_argb_frame() { return present.frame; }
+
+void plat_present_frame() {
+  if (!plat_video.renderer || !plat_video.screen_tex) return;
+  plat_palette_lut(plat_shown_palette, present.lut);
+  plat_convert_pixels(plat_screen, present.frame, SCREEN_PIXELS, present.lut);
+
+  int ow = SCREEN_W, oh = SCREEN_H;
+  SDL_GetCurrentRenderOutputSize(plat_video.renderer, &ow, &oh);
+  LayoutInput in{};
+  in.out_w = ow;
+  in.out_h = oh;
+  in.density = SDL_GetWindowPixelDensity(plat_video.window);
+  in.phone = plat_video.phone;
+  in.scale_option = cfg_options.scale;
+  in.in_play = plat_input.play;
+  SDL_Rect safe;
+  if (plat_video.phone && SDL_GetWindowSafeArea(plat_video.window, &safe) && safe.w > 0 &&
+      safe.h > 0) {
+    float d = in.density > 0 ? in.density : 1.0f;
+    in.safe_valid = true;
+    in.safe_x = safe.x * d;
+    in.safe_y = safe.y * d;
+    in.safe_w = safe.w * d;
+    in.safe_h = safe.h * d;
+  }
+  plat_layout = plat_compute_layout(in);
+  const PresentLayout& l = plat_layout;
+
+  composite_cursor(l);
+  SDL_UpdateTexture(plat_video.screen_tex, nullptr, present.frame, SCREEN_W * 4);
+  SDL_SetRenderDrawColor(plat_video.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(plat_video.renderer);
+  if (!plat_video.phone && (l.offx > 0 || l.offy > 0)) draw_letterbox(l, ow, oh);
+  for (int i = 0; i < l.piece_count; i++) {
+    const LayoutPiece& p = l.pieces[i];
+    SDL_FRect src = {p.sx, p.sy, p.sw, p.sh}, dst = {p.dx, p.dy, p.dw, p.dh};
+    SDL_RenderTexture(plat_video.renderer, plat_video.screen_tex, &src, &dst);
+  }
+  draw_focus_highlight(l);
+  plat_draw_touch_controls();
+  SDL_RenderPresent(plat_video.renderer);
+}
+
+void plat_show() {
+  plat_shown_palette = plat_palette;
+  plat_present_frame();
+}
+
+void plat_set_palette(const Palette& palette, bool show_now) {
+  plat_palette = palette;
+  if (show_now) plat_show();
+}
+
+void plat_fill_palette(PaletteEntry colour, bool show_now) {
+  for (PaletteEntry& e : plat_palette.entry) e = colour;
+  if (show_now) plat_show();
+}
+
+void plat_fade_step(const Palette& start, const Palette& target, int i, int steps, Palette* out) {
+  for (int k = 0; k < 256; k++) {
+    const PaletteEntry &a = start[k], &b = target[k];
+    (*out)[k].r = (int32_t)(a.r + (int64_t)i * (b.r - a.r) / steps);
+    (*out)[k].g = (int32_t)(a.g + (int64_t)i * (b.g - a.g) / steps);
+    (*out)[k].b = (int32_t)(a.b + (int64_t)i * (b.b - a.b) / steps);
+  }
+}
+
+void plat_fade_to_palette(const Palette& target, int steps) {
+  const Palette start = plat_palette;
+  for (int i = 1; i <= steps; i++) {
+    Uint64 t0 = SDL_GetTicks();
+    plat_fade_step(start, target, i, steps, &plat_palette);
+    plat_show();
+    while (SDL_GetTicks() - t0 < 7) {
+      plat_pump_events();
+      SDL_Delay(1);
+    }
+  }
+}
+
+void plat_fade_to_colour(int steps, PaletteEntry colour) {
+  Palette target;
+  for (PaletteEntry& e : target.entry) e = colour;
+  plat_fade_to_palette(target, steps);
+}
+
+void plat_tint(const Palette& in, PaletteEntry tint, Palette* out) {
+  int64_t tmax = std::max({tint.r, tint.g, tint.b}), tmin = std::min({tint.r, tint.g, tint.b});
+  int64_t T = std::max<int64_t>(1, (tmax + tmin) / 2);
+  for (int k = 0; k < 256; k++) {
+    const PaletteEntry& e = in[k];
+    int64_t L = ((int64_t)std::max({e.r, e.g, e.b}) + std::min({e.r, e.g, e.b})) / 2;
+    auto comp = [&](int32_t t) {
+      return (int32_t)std::clamp<int64_t>((int64_t)t * L / T, 0, 65535);
+    };
+    (*out)[k] = {comp(tint.r), comp(tint.g), comp(tint.b)};
+  }
+}
+
+void plat_tint_palette(PaletteEntry tint, bool show_now) {
+  Palette out;
+  plat_tint(plat_palette, tint, &out);
+  plat_palette = out;
+  if (show_now) plat_show();
+}
+
+void plat_grey_palette() { plat_tint_palette({0x7FFF, 0x7FFF, 0x7FFF}, true); }
+
+void plat_set_backdrop(const Bitmap* bitmap) {
+  present.backdrop = bitmap;
+  if (bitmap && !plat_video.backdrop_tex && plat_video.renderer && bitmap->width > 0 &&
+      bitmap->height > 0 && bitmap->width * bitmap->height <= BACKDROP_MAX_PIXELS) {
+    present.backdrop_w = bitmap->width;
+    present.backdrop_h = bitmap->height;
+    plat_video.backdrop_tex = SDL_CreateTexture(plat_video.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                SDL_TEXTUREACCESS_STREAMING, bitmap->width,
+                                                bitmap->height);
+    if (plat_video.backdrop_tex)
+      SDL_SetTextureScaleMode(plat_video.backdrop_tex, SDL_SCALEMODE_NEAREST);
+  }
+}
+
+void plat_set_screen_frame(const uint8_t* indices, bool on) {
+  present.frame_on = on;
+  if (indices) std::memcpy(present.frame_index, indices, FRAME_RINGS);
+}
+
+void plat_show_cursor(int mode) { present.cursor_mode = mode; }
+
+namespace {
+void wait_until(Uint64 deadline) {
+  do {
+    plat_pump_events();
+    plat_present_frame();
+    SDL_Delay(1);
+  } while (SDL_GetTicks() < deadline);
+}
+}  // namespace
+
+void plat_wait_ticks(int n) {
+  wait_until(SDL_GetTicks() + (Uint64)std::max(0LL, std::llround(n * TICK_MS)));
+}
+
+void plat_wait_ms(int ms) { wait_until(SDL_GetTicks() + (Uint64)std::max(0, ms)); }

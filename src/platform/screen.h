@@ -1,0 +1,70 @@
+// The indexed screen, its two palettes and presentation.
+//
+// The game draws like the 8-bit machine it comes from: into one 640 x 480
+// array of palette indices with a 256-entry palette of 16-bit components.
+// plat_palette is the working palette that drawing code changes and searches;
+// plat_shown_palette is what presenting converts with. plat_show copies the
+// first into the second and presents.
+#pragma once
+#include <cstdint>
+
+constexpr int SCREEN_W = 640;
+constexpr int SCREEN_H = 480;
+constexpr int SCREEN_PIXELS = SCREEN_W * SCREEN_H;
+
+// One tick of the old machine, the unit of the paced waits.
+constexpr double TICK_MS = 1000.0 / 60.15;
+
+struct PaletteEntry {
+  int32_t r, g, b;  // 16-bit components, 0..65535
+};
+
+struct Palette {
+  PaletteEntry entry[256];
+  PaletteEntry& operator[](int i) { return entry[i]; }
+  const PaletteEntry& operator[](int i) const { return entry[i]; }
+};
+
+struct Bitmap;
+
+extern uint8_t plat_screen[SCREEN_PIXELS];
+extern Palette plat_palette;
+extern Palette plat_shown_palette;
+
+// The artwork cursor, composited into presented frames while the cursor mode
+// is 1. Pixels are ARGB, 0 transparent; width 0 while none is loaded.
+constexpr int PLAT_CURSOR_MAX = 32;
+struct PlatCursor {
+  int width, height, hot_x, hot_y;
+  uint32_t pixels[PLAT_CURSOR_MAX * PLAT_CURSOR_MAX];  // stride = width
+};
+extern PlatCursor plat_cursor;
+
+void plat_present_frame();
+void plat_show();
+void plat_set_palette(const Palette& palette, bool show_now);
+void plat_fill_palette(PaletteEntry colour, bool show_now);
+void plat_fade_to_palette(const Palette& target, int steps);
+void plat_fade_to_colour(int steps, PaletteEntry colour);
+void plat_tint_palette(PaletteEntry tint, bool show_now);
+void plat_grey_palette();
+
+void plat_set_backdrop(const Bitmap* bitmap);
+void plat_set_screen_frame(const uint8_t* indices, bool on);  // seven indices or null
+void plat_show_cursor(int mode);
+
+void plat_wait_ticks(int n);
+void plat_wait_ms(int ms);
+
+// Pure helpers of the present path, exposed for tests and benchmarks.
+// Builds the 256-entry ARGB lookup table of a palette.
+void plat_palette_lut(const Palette& palette, uint32_t lut[256]);
+// Converts count indices through the table.
+void plat_convert_pixels(const uint8_t* src, uint32_t* dst, int count, const uint32_t lut[256]);
+// One step of a fade: start + i * (target - start) / steps, in 64 bits,
+// truncated toward zero.
+void plat_fade_step(const Palette& start, const Palette& target, int i, int steps, Palette* out);
+// The lightness tint of one palette.
+void plat_tint(const Palette& in, PaletteEntry tint, Palette* out);
+// The presented ARGB frame of the last present (cursor included).
+const uint32_t* plat_argb_frame();

@@ -1,0 +1,130 @@
+// Bringing up SDL, the window, the renderer, the audio device and the
+// gamepad, and taking them down again.
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "settings/options.h"
+
+PlatVideo plat_video;
+
+namespace {
+
+bool is_maximized() {
+  return (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_MAXIMIZED) != 0;
+}
+
+// 1280 x 960, less 640 x 480 while that does not fit the usable bounds.
+void initial_window_size(int* w, int* h) {
+  *w = 1280;
+  *h = 960;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(SDL_GetPrimaryDisplay(), &usable) && usable.w > 0) {
+    while ((*w > usable.w || *h > usable.h) && *w > SCREEN_W) {
+      *w -= SCREEN_W;
+      *h -= SCREEN_H;
+    }
+  }
+}
+
+void maximize_window() {
+  SDL_PumpEvents();
+  SDL_SyncWindow(plat_video.window);
+  if (!is_maximized()) {
+    SDL_MaximizeWindow(plat_video.window);
+    SDL_SyncWindow(plat_video.window);
+  }
+  SDL_Rect usable;
+  if (!is_maximized() &&
+      SDL_GetDisplayUsableBounds(SDL_GetDisplayForWindow(plat_video.window), &usable) &&
+      usable.w >= SCREEN_W && usable.h >= SCREEN_H) {
+    SDL_SetWindowPosition(plat_video.window, usable.x, usable.y);
+    SDL_SetWindowSize(plat_video.window, usable.w, usable.h);
+  }
+  SDL_RaiseWindow(plat_video.window);
+}
+
+bool phone_from_environment() {
+  const char* v = SDL_getenv("VORPANE_PHONE");
+  if (!v || !*v) return false;
+  char* end = nullptr;
+  long n = std::strtol(v, &end, 10);
+  return end != v && *end == '\0' && n != 0;
+}
+
+}  // namespace
+
+bool plat_init(const char* title) {
+  SDL_SetHint("SDL_WINDOW_ACTIVATE_WHEN_RAISED", "1");
+  SDL_SetHint("SDL_WINDOW_ACTIVATE_WHEN_SHOWN", "1");
+  SDL_SetHint("SDL_FORCE_RAISEWINDOW", "1");
+  // Absolute tracking needs real warps, not SDL's relative-mode emulation.
+  SDL_SetHint(SDL_HINT_MOUSE_EMULATE_WARP_WITH_RELATIVE, "0");
+
+  if (!SDL_Init(SDL_INIT_VIDEO)) {
+    SDL_Log("SDL_Init failed: %s", SDL_GetError());
+    return false;
+  }
+  if (SDL_InitSubSystem(SDL_INIT_GAMEPAD)) plat_open_pad();
+
+  plat_video.audio_ok = SDL_InitSubSystem(SDL_INIT_AUDIO);
+  if (plat_video.audio_ok) {
+    plat_video.audio_device = SDL_OpenAudioDevice(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, nullptr);
+    if (plat_video.audio_device == 0) {
+      plat_video.audio_ok = false;
+      SDL_Log("no audio device (%s)", SDL_GetError());
+    }
+  }
+  if (!plat_video.audio_ok) SDL_Log("no audio (%s) - continuing silently", SDL_GetError());
+
+  int w, h;
+  initial_window_size(&w, &h);
+  SDL_WindowFlags flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY;
+  if (cfg_options.maximize) flags |= SDL_WINDOW_MAXIMIZED;
+  if (!SDL_CreateWindowAndRenderer(title, w, h, flags, &plat_video.window,
+                                   &plat_video.renderer)) {
+    SDL_Log("window creation failed: %s", SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(plat_video.window, SCREEN_W, SCREEN_H);
+
+  plat_video.phone = phone_from_environment();
+  if (plat_video.phone) plat_input.touch_last = true;
+
+  SDL_SetRenderVSync(plat_video.renderer, 1);
+  SDL_StartTextInput(plat_video.window);
+  SDL_HideCursor();
+  SDL_ShowWindow(plat_video.window);
+  SDL_RaiseWindow(plat_video.window);
+  SDL_SetWindowFocusable(plat_video.window, true);
+  SDL_FlashWindow(plat_video.window, SDL_FLASH_BRIEFLY);
+  if (cfg_options.maximize) maximize_window();
+
+  plat_video.screen_tex = SDL_CreateTexture(plat_video.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
+  if (!plat_video.screen_tex) {
+    // Without the screen texture nothing can be shown; treat it like a
+    // window that could not be made.
+    SDL_Log("window creation failed: %s", SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureScaleMode(plat_video.screen_tex,
+                          plat_video.phone ? SDL_SCALEMODE_LINEAR : SDL_SCALEMODE_NEAREST);
+  return true;
+}
+
+void plat_quit(int code) {
+  if (plat_video.backdrop_tex) SDL_DestroyTexture(plat_video.backdrop_tex);
+  if (plat_video.screen_tex) SDL_DestroyTexture(plat_video.screen_tex);
+  if (plat_video.renderer) SDL_DestroyRenderer(plat_video.renderer);
+  if (plat_video.window) SDL_DestroyWindow(plat_video.window);
+  SDL_Quit();
+  std::exit(code);
+}
+
+bool plat_is_headless() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
+}

@@ -1,0 +1,28 @@
+#include "settings/file_write.h"
+
+#include <SDL3/SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
+
+#include "platform/text.h"
+
+bool cfg_replace_file(const char* path, const void* data, size_t size) {
+  char tmp[1300];
+  if (plat_format(tmp, sizeof tmp, "%s.tmp", path) != std::strlen(path) + 4) return false;
+  FILE* f = std::fopen(tmp, "wb");
+  if (!f) return false;
+  bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+  ok = std::fflush(f) == 0 && ok;
+#if !defined(_WIN32)
+  ok = ok && fsync(fileno(f)) == 0;
+#endif
+  ok = std::fclose(f) == 0 && ok;
+  if (ok) ok = SDL_RenamePath(tmp, path);
+  if (!ok) std::remove(tmp);
+  return ok;
+}

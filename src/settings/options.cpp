@@ -1,0 +1,111 @@
+#include "settings/options.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/text.h"
+#include "settings/artwork.h"
+#include "settings/file_write.h"
+
+Options cfg_default_options() {
+  Options o{};
+  o.scale = 0;
+  o.mouse = o.keyboard = o.pad = o.touch = true;
+  o.mouseabs = false;
+  o.mousespeed = 100;
+  o.deadzone = 25;
+  o.debug = o.maximize = false;
+  o.startwave = 1;
+  const bool enh[CFG_ENHANCEMENTS] = {true, true, true, false, true, true, true};
+  std::memcpy(o.enh, enh, sizeof enh);
+  return o;
+}
+
+Options cfg_options = cfg_default_options();
+bool cfg_options_read_once = false;
+
+namespace {
+
+// The boolean keys, each "non-zero means on".
+struct BoolKey {
+  const char* key;
+  bool Options::*field;
+};
+const BoolKey BOOL_KEYS[] = {
+    {"mouse", &Options::mouse},       {"mouseabs", &Options::mouseabs},
+    {"keyboard", &Options::keyboard}, {"pad", &Options::pad},
+    {"touch", &Options::touch},       {"debug", &Options::debug},
+    {"maximize", &Options::maximize},
+};
+
+// "cheat i v" and "enh i v": an index in range and a value.
+void apply_indexed(const char* line, bool* flags, int count) {
+  char key[64];
+  int index, value;
+  if (std::sscanf(line, "%63s %d %d", key, &index, &value) == 3 && index >= 0 && index < count)
+    flags[index] = value != 0;
+}
+
+void apply_line(const char* line) {
+  char key[64];
+  int value;
+  if (std::sscanf(line, "%63s %d", key, &value) != 2) return;
+  Options& o = cfg_options;
+  for (const BoolKey& b : BOOL_KEYS) {
+    if (std::strcmp(key, b.key) == 0) {
+      o.*b.field = value != 0;
+      return;
+    }
+  }
+  if (std::strcmp(key, "scale") == 0) {
+    o.scale = (value == 0 || value == 1) ? value : 0;
+  } else if (std::strcmp(key, "mousespeed") == 0) {
+    if (value >= 25 && value <= 1600) o.mousespeed = value;
+  } else if (std::strcmp(key, "deadzone") == 0) {
+    o.deadzone = (value >= 0 && value <= 90) ? value : 25;
+  } else if (std::strcmp(key, "startwave") == 0) {
+    o.startwave = (value >= 1 && value <= 30) ? value : 1;
+  } else if (std::strcmp(key, "pack") == 0) {
+    if (cfg_options_read_once && value >= 1 && value <= 3) art_set_pack(value);
+  } else if (std::strcmp(key, "cheat") == 0) {
+    apply_indexed(line, o.cheat, CFG_CHEATS);
+  } else if (std::strcmp(key, "enh") == 0) {
+    apply_indexed(line, o.enh, CFG_ENHANCEMENTS);
+  }
+}
+
+}  // namespace
+
+void cfg_read_options(const char* folder) {
+  char path[1200];
+  plat_format(path, sizeof path, "%s/%s", folder, "options.txt");
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return;
+  // A longer line arrives in 255-byte pieces, each read as a line of its own.
+  char line[256];
+  while (std::fgets(line, sizeof line, f)) {
+    plat_chomp(line);
+    apply_line(line);
+  }
+  std::fclose(f);
+  cfg_options_read_once = true;
+}
+
+void cfg_write_options(const char* folder) {
+  const Options& o = cfg_options;
+  char text[1024];
+  size_t n = plat_format(text, sizeof text,
+                         "scale %d\nmouse %d\nkeyboard %d\npad %d\ndeadzone %d\npack %d\n"
+                         "debug %d\nmaximize %d\nstartwave %d\nmouseabs %d\nmousespeed %d\n"
+                         "touch %d\n",
+                         o.scale, o.mouse ? 1 : 0, o.keyboard ? 1 : 0, o.pad ? 1 : 0, o.deadzone,
+                         art_pack, o.debug ? 1 : 0, o.maximize ? 1 : 0, o.startwave,
+                         o.mouseabs ? 1 : 0, o.mousespeed, o.touch ? 1 : 0);
+  for (int i = 0; i < CFG_CHEATS; i++)
+    n += plat_format(text + n, sizeof text - n, "cheat %d %d\n", i, o.cheat[i] ? 1 : 0);
+  for (int i = 0; i < CFG_ENHANCEMENTS; i++)
+    n += plat_format(text + n, sizeof text - n, "enh %d %d\n", i, o.enh[i] ? 1 : 0);
+  char path[1200];
+  plat_format(path, sizeof path, "%s/%s", folder, "options.txt");
+  cfg_replace_file(path, text, n);
+}

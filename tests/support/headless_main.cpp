@@ -1,0 +1,17 @@
+// The test main: every test process runs headless. The offscreen video
+// driver gives a real renderer whose frames can be read back; builds of SDL
+// without it fall back to the dummy driver. Audio goes to the dummy driver.
+#include <SDL3/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+int main(int argc, char** argv) {
+  SDL_setenv_unsafe("SDL_AUDIO_DRIVER", "dummy", 1);
+  const char* video = "dummy";
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); i++)
+    if (std::strcmp(SDL_GetVideoDriver(i), "offscreen") == 0) video = "offscreen";
+  SDL_setenv_unsafe("SDL_VIDEO_DRIVER", video, 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
