@@ -1,0 +1,129 @@
+// Loading 8-bit BMPs and drawing whole bitmaps, patterns and the nearest
+// colour search.
+#include "gfx/bitmap.h"
+
+#include <SDL3/SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "gfx/clip.h"
+
+bool gfx_load_bmp(Bitmap* bitmap, const char* path) {
+  SDL_Surface* surface = SDL_LoadBMP(path);
+  if (!surface) {
+    SDL_Log("cannot load %s: %s", path, SDL_GetError());
+    return false;
+  }
+  if (surface->format != SDL_PIXELFORMAT_INDEX8) {
+    SDL_Log("%s is not an 8-bit indexed BMP", path);
+    SDL_DestroySurface(surface);
+    return false;
+  }
+  // The file's colours widened to 16 bits (255 * 257 = 65535); entries past
+  // its colour table stay black.
+  Palette palette = {};
+  if (const SDL_Palette* sp = SDL_GetSurfacePalette(surface)) {
+    for (int i = 0; i < 256 && i < sp->ncolors; i++)
+      palette[i] = PaletteEntry{sp->colors[i].r * 257, sp->colors[i].g * 257, sp->colors[i].b * 257};
+  }
+  const int w = surface->w, h = surface->h;
+  uint8_t* pixels = (uint8_t*)std::malloc(w > 0 && h > 0 ? (size_t)w * (size_t)h : 1);
+  if (!pixels) {
+    SDL_Log("cannot load %s: %s", path, "out of memory");
+    SDL_DestroySurface(surface);
+    return false;
+  }
+  const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface);
+  const uint8_t* src = (const uint8_t*)surface->pixels;
+  for (int row = 0; row < h && src; row++)
+    std::memcpy(pixels + (size_t)row * w, src + (size_t)row * surface->pitch, (size_t)w);
+  if (locked) SDL_UnlockSurface(surface);
+  SDL_DestroySurface(surface);
+
+  std::free(bitmap->pixels);
+  bitmap->pixels = pixels;
+  bitmap->width = w;
+  bitmap->height = h;
+  bitmap->palette = palette;
+  return true;
+}
+
+void gfx_free_bitmap(Bitmap* bitmap) {
+  std::free(bitmap->pixels);
+  bitmap->pixels = nullptr;
+  bitmap->width = bitmap->height = 0;
+}
+
+namespace {
+
+bool has_pixels(const Bitmap* b) { return b && b->pixels && b->width > 0 && b->height > 0; }
+
+// The shared walk of gfx_draw_bitmap and its remapped twin: map is null for
+// a plain copy.
+void draw_bitmap(const Bitmap* b, int x, int y, const uint8_t* map, bool skip_zero) {
+  if (!has_pixels(b)) return;
+  const GfxSpan cols = gfx_span_x(x, b->width), rows = gfx_span_y(y, b->height);
+  for (int r = rows.first; r < rows.last; r++) {
+    const uint8_t* src = b->pixels + (size_t)r * b->width;
+    uint8_t* dst = plat_screen + (y + r) * SCREEN_W;
+    for (int c = cols.first; c < cols.last; c++) {
+      const uint8_t v = src[c];
+      if (skip_zero && v == 0) continue;
+      dst[x + c] = map ? map[v] : v;
+    }
+  }
+}
+
+}  // namespace
+
+void gfx_draw_bitmap(const Bitmap* bitmap, int x, int y) { draw_bitmap(bitmap, x, y, nullptr, false); }
+
+void gfx_draw_bitmap_remapped(const Bitmap* bitmap, int x, int y, bool skip_zero) {
+  if (!has_pixels(bitmap)) return;
+  // Search the palette once per value that the visible part actually uses.
+  bool known[256] = {};
+  uint8_t map[256];
+  const GfxSpan cols = gfx_span_x(x, bitmap->width), rows = gfx_span_y(y, bitmap->height);
+  for (int r = rows.first; r < rows.last; r++) {
+    const uint8_t* src = bitmap->pixels + (size_t)r * bitmap->width;
+    for (int c = cols.first; c < cols.last; c++) {
+      const uint8_t v = src[c];
+      if (known[v]) continue;
+      const PaletteEntry& e = bitmap->palette[v];
+      map[v] = gfx_nearest_colour(e.r, e.g, e.b);
+      known[v] = true;
+    }
+  }
+  draw_bitmap(bitmap, x, y, map, skip_zero);
+}
+
+uint8_t gfx_nearest_colour(int32_t r, int32_t g, int32_t b) {
+  int best = 0;
+  int64_t best_distance = INT64_MAX;
+  for (int i = 0; i < 256; i++) {
+    const PaletteEntry& e = plat_palette[i];
+    const int64_t dr = (int64_t)r - e.r, dg = (int64_t)g - e.g, db = (int64_t)b - e.b;
+    const int64_t d = dr * dr + dg * dg + db * db;
+    if (d < best_distance) {  // strictly less: the lowest index wins a tie
+      best_distance = d;
+      best = i;
+    }
+  }
+  return (uint8_t)best;
+}
+
+void gfx_fill_pattern(const Bitmap* bitmap, int x, int y, int w, int h) {
+  if (!has_pixels(bitmap)) return;
+  const GfxSpan cols = gfx_span_x(x, w), rows = gfx_span_y(y, h);
+  // On-screen coordinates are never negative, so the remainders are not either.
+  for (int r = rows.first; r < rows.last; r++) {
+    const int py = y + r;
+    const uint8_t* src = bitmap->pixels + (size_t)(py % bitmap->height) * bitmap->width;
+    uint8_t* dst = plat_screen + py * SCREEN_W;
+    for (int c = cols.first; c < cols.last; c++) {
+      const int px = x + c;
+      dst[px] = src[px % bitmap->width];
+    }
+  }
+}

@@ -1,0 +1,82 @@
+// The artwork cursor: reading cursor_hand.cur into plat_cursor.
+#include "gfx/cursor.h"
+
+#include <SDL3/SDL.h>
+
+#include "gfx/text_scan.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr size_t PATH_BYTES = 4096;
+constexpr int MAX_COLOURS = 32;
+// The hot spot is an offset from the pointer; one farther off than this puts
+// the whole cursor off the screen anyway, and keeping it here keeps the
+// present path's sums small.
+constexpr int32_t HOT_LIMIT = 65536;
+
+int32_t clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
+
+bool in_1_32(int32_t v) { return v >= 1 && v <= 32; }
+
+bool parse(PlatCursor* cursor, const char* data, size_t size) {
+  TextScan s = gfx_scan_begin(data, size);
+  int32_t w, h, hx, hy, n;
+  if (!gfx_scan_word(&s, "CURSOR") || !gfx_scan_int(&s, &w) || !gfx_scan_int(&s, &h) ||
+      !gfx_scan_int(&s, &hx) || !gfx_scan_int(&s, &hy))
+    return false;
+  gfx_scan_space(&s);
+  if (!gfx_scan_word(&s, "COLORS") || !gfx_scan_int(&s, &n)) return false;
+  if (!in_1_32(n) || !in_1_32(w) || !in_1_32(h)) return false;
+
+  uint32_t colours[MAX_COLOURS];
+  for (int k = 0; k < n; k++) {
+    int32_t r, g, b;
+    if (!gfx_scan_int(&s, &r) || !gfx_scan_int(&s, &g) || !gfx_scan_int(&s, &b)) return false;
+    colours[k] = 0xFF000000u | (uint32_t)clamp(r, 0, 255) << 16 | (uint32_t)clamp(g, 0, 255) << 8 |
+                 (uint32_t)clamp(b, 0, 255);
+  }
+  gfx_scan_skip_line(&s);
+
+  // One text line per pixel row; the k-th lowercase letter is colour k, any
+  // other byte (and anything past a short row's end) is transparent.
+  for (int row = 0; row < h; row++) {
+    const char* line;
+    size_t len;
+    if (!gfx_scan_line(&s, &line, &len)) return false;
+    for (int c = 0; c < w; c++) {
+      const char ch = (size_t)c < len ? line[c] : '.';
+      const int k = ch - 'a';
+      cursor->pixels[row * w + c] = ch >= 'a' && ch <= 'z' && k < n ? colours[k] : 0;
+    }
+  }
+  cursor->width = w;
+  cursor->height = h;
+  cursor->hot_x = clamp(hx, -HOT_LIMIT, HOT_LIMIT);
+  cursor->hot_y = clamp(hy, -HOT_LIMIT, HOT_LIMIT);
+  return true;
+}
+
+}  // namespace
+
+bool gfx_parse_cursor(PlatCursor* cursor, const char* data, size_t size) {
+  if (parse(cursor, data, size)) return true;
+  cursor->width = 0;
+  return false;
+}
+
+bool gfx_load_cursor(const char* folder) {
+  char path[PATH_BYTES];
+  plat_format(path, sizeof path, "%s/cursor_hand.cur", folder);
+  size_t size = 0;
+  char* text = gfx_read_text_file(path, &size);
+  if (!text) {
+    SDL_Log("cannot open %s", path);
+    plat_cursor.width = 0;
+    return false;
+  }
+  const bool ok = gfx_parse_cursor(&plat_cursor, text, size);
+  SDL_free(text);
+  if (!ok) SDL_Log("bad cursor file %s", path);
+  return ok;
+}

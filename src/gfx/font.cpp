@@ -1,0 +1,121 @@
+// Bitmap fonts: loading the .bmp strip with its .fnt table, drawing text
+// with bold and underline, and the built-in 5 x 8 font.
+#include "gfx/font.h"
+
+#include <SDL3/SDL.h>
+
+#include "gfx/clip.h"
+#include "gfx/text_scan.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr size_t PATH_BYTES = 4096;
+
+int clamp_int(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : (int)v; }
+
+// One pass of one glyph: ink where the strip is not 0. The strip is read
+// only inside its own bounds, so a table that points past the strip (or a
+// font whose strip failed to load) draws nothing there.
+void draw_glyph(const Font* f, int c, int64_t pen, int64_t top, uint8_t index) {
+  const Bitmap& strip = f->bitmap;
+  if (!strip.pixels || strip.width <= 0 || strip.height <= 0) return;
+  const int64_t left = pen + f->glyphs.x_offset[c], sx = f->glyphs.strip_x[c];
+  const int64_t width = f->glyphs.width[c];
+  const GfxSpan cols = gfx_span_and(gfx_span_x(left, width), gfx_span(sx, width, 0, strip.width));
+  const GfxSpan rows = gfx_span_and(gfx_span_y(top, f->height), gfx_span(0, f->height, 0, strip.height));
+  for (int j = rows.first; j < rows.last; j++) {
+    const uint8_t* src = strip.pixels + (size_t)j * strip.width;
+    uint8_t* dst = plat_screen + (top + j) * SCREEN_W;
+    for (int k = cols.first; k < cols.last; k++)
+      if (src[sx + k] != 0) dst[left + k] = index;
+  }
+}
+
+// The built-in font at scale 1 or 2: codes outside 32..126 draw as "?".
+void draw_builtin(int x, int y, const char* text, uint8_t index, int scale) {
+  int64_t pen = x;
+  for (const unsigned char* p = (const unsigned char*)text; *p; p++, pen += 6 * scale) {
+    const int code = *p >= GFX_SMALL_FIRST && *p < GFX_SMALL_FIRST + GFX_SMALL_GLYPHS ? *p : '?';
+    const uint8_t* glyph = gfx_small_font[code - GFX_SMALL_FIRST];
+    for (int row = 0; row < 8; row++) {
+      for (int col = 0; col < 5; col++) {
+        if (!(glyph[row] & (0x80 >> col))) continue;
+        for (int dy = 0; dy < scale; dy++) {
+          const int64_t py = (int64_t)y + row * scale + dy;
+          if (py < 0 || py >= SCREEN_H) continue;
+          for (int dx = 0; dx < scale; dx++) {
+            const int64_t px = pen + col * scale + dx;
+            if (px >= 0 && px < SCREEN_W) plat_screen[py * SCREEN_W + px] = index;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool gfx_parse_font_table(Font* font, const char* data, size_t size) {
+  TextScan s = gfx_scan_begin(data, size);
+  if (!gfx_scan_word(&s, "FONT") || !gfx_scan_int(&s, &font->ascent) ||
+      !gfx_scan_int(&s, &font->descent) || !gfx_scan_int(&s, &font->height))
+    return false;
+  GlyphTable& g = font->glyphs;
+  for (int c = 0; c < 256; c++) {
+    if (!gfx_scan_int(&s, &g.strip_x[c]) || !gfx_scan_int(&s, &g.width[c]) ||
+        !gfx_scan_int(&s, &g.x_offset[c]) || !gfx_scan_int(&s, &g.advance[c]))
+      return false;
+  }
+  return true;
+}
+
+bool gfx_load_font(Font* font, const char* folder, const char* name) {
+  char path[PATH_BYTES];
+  plat_format(path, sizeof path, "%s/%s.bmp", folder, name);
+  if (!gfx_load_bmp(&font->bitmap, path)) return false;
+  plat_format(path, sizeof path, "%s/%s.fnt", folder, name);
+  size_t size = 0;
+  char* text = gfx_read_text_file(path, &size);
+  if (!text) {
+    SDL_Log("cannot open %s", path);
+    return false;
+  }
+  const bool ok = gfx_parse_font_table(font, text, size);
+  SDL_free(text);
+  if (!ok) SDL_Log("bad font file %s", path);
+  return ok;
+}
+
+int gfx_draw_text(const Font* font, int x, int y, const char* text, uint8_t index, int flags) {
+  const bool bold = flags & TEXT_BOLD;
+  const int64_t top = (int64_t)y - font->ascent;
+  int64_t pen = x;
+  for (const unsigned char* p = (const unsigned char*)text; *p; p++) {
+    draw_glyph(font, *p, pen, top, index);
+    if (bold) draw_glyph(font, *p, pen + 1, top, index);
+    pen += font->glyphs.advance[*p] + (bold ? 1 : 0);
+  }
+  const int64_t line = (int64_t)y + 1;
+  if ((flags & TEXT_UNDERLINE) && line >= 0 && line < SCREEN_H) {
+    const GfxSpan cols = gfx_span_x(x, pen - x);
+    for (int c = cols.first; c < cols.last; c++) plat_screen[line * SCREEN_W + x + c] = index;
+  }
+  return clamp_int(pen - x);
+}
+
+int gfx_text_width(const Font* font, const char* text, int flags) {
+  const int extra = (flags & TEXT_BOLD) ? 1 : 0;
+  int64_t width = 0;
+  for (const unsigned char* p = (const unsigned char*)text; *p; p++)
+    width += font->glyphs.advance[*p] + extra;
+  return clamp_int(width);
+}
+
+void gfx_draw_small_text(int x, int y, const char* text, uint8_t index) {
+  draw_builtin(x, y, text, index, 1);
+}
+
+void gfx_draw_big_text(int x, int y, const char* text, uint8_t index) {
+  draw_builtin(x, y, text, index, 2);
+}

@@ -1,0 +1,33 @@
+// Reading the artwork's small text files from memory, number by number.
+//
+// The .spr, .fnt and .cur files are read the way the C library's scanf reads
+// a stream, so that files written with printf formats read back exactly:
+// a blank in a format matches any run of whitespace (newlines included), a
+// number skips the whitespace before it, and a keyword must match byte for
+// byte. Unlike scanf, nothing here runs past the end of the buffer (which
+// needs no terminator) and numbers too large for 32 bits saturate.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct TextScan {
+  const char* p;    // the next unread byte
+  const char* end;  // one past the last byte
+};
+
+inline TextScan gfx_scan_begin(const char* data, size_t size) {
+  return TextScan{data, data ? data + size : data};
+}
+// Skips whitespace (blank, tab, newline, vertical tab, form feed, CR).
+void gfx_scan_space(TextScan* s);
+// Matches word exactly at the current place (no whitespace skipped).
+bool gfx_scan_word(TextScan* s, const char* word);
+// "%d": whitespace, an optional sign, at least one digit.
+bool gfx_scan_int(TextScan* s, int32_t* out);
+// Moves past the next line break (or to the end).
+void gfx_scan_skip_line(TextScan* s);
+// The next line without its CR/LF ending; false at the end of the text.
+bool gfx_scan_line(TextScan* s, const char** line, size_t* len);
+// Reads the whole file at path into a buffer that the caller frees with
+// SDL_free; null when it cannot be opened or read.
+char* gfx_read_text_file(const char* path, size_t* size);
