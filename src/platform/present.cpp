@@ -119,23 +119,6 @@ void plat_palette_lut(const Palette& palette, uint32_t lut[256]) {
   }
 }
 
-void plat_convert_pixels(const uint8_t* src, uint32_t* dst, int count, const uint32_t lut[256]) {
-  int i = 0;
-  for (; i + 8 <= count; i += 8) {
-    uint64_t v;
-    std::memcpy(&v, src + i, 8);
-    dst[i + 0] = lut[v & 0xFF];
-    dst[i + 1] = lut[(v >> 8) & 0xFF];
-    dst[i + 2] = lut[(v >> 16) & 0xFF];
-    dst[i + 3] = lut[(v >> 24) & 0xFF];
-    dst[i + 4] = lut[(v >> 32) & 0xFF];
-    dst[i + 5] = lut[(v >> 40) & 0xFF];
-    dst[i + 6] = lut[(v >> 48) & 0xFF];
-    dst[i + 7] = lut[v >> 56];
-  }
-  for (; i < count; i++) dst[i] = lut[src[i]];
-}
-
 const uint32_t* plat_argb_frame() { return present.frame; }
 
 void plat_present_frame() {

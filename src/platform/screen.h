@@ -59,8 +59,11 @@ void plat_wait_ms(int ms);
 // Pure helpers of the present path, exposed for tests and benchmarks.
 // Builds the 256-entry ARGB lookup table of a palette.
 void plat_palette_lut(const Palette& palette, uint32_t lut[256]);
-// Converts count indices through the table.
+// Converts count indices through the table (with the processor's fastest
+// form); the plain form gives the same bytes everywhere.
 void plat_convert_pixels(const uint8_t* src, uint32_t* dst, int count, const uint32_t lut[256]);
+void plat_convert_pixels_plain(const uint8_t* src, uint32_t* dst, int count,
+                               const uint32_t lut[256]);
 // One step of a fade: start + i * (target - start) / steps, in 64 bits,
 // truncated toward zero.
 void plat_fade_step(const Palette& start, const Palette& target, int i, int steps, Palette* out);

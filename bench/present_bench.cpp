@@ -1,0 +1,73 @@
+// Converting the whole indexed screen through the palette, beside a plain
+// copy of an ARGB frame of the same size (1,228,800 bytes) in the same run.
+// The conversion should cost at most about twice the copy.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/screen.h"
+
+namespace {
+
+struct Frames {
+  std::vector<uint8_t> screen = std::vector<uint8_t>(SCREEN_PIXELS);
+  std::vector<uint32_t> src = std::vector<uint32_t>(SCREEN_PIXELS);
+  std::vector<uint32_t> dst = std::vector<uint32_t>(SCREEN_PIXELS);
+  Palette palette;
+  Frames() {
+    uint32_t x = 12345;
+    for (int i = 0; i < SCREEN_PIXELS; i++) {
+      x = x * 1103515245u + 12345u;
+      screen[i] = (uint8_t)(x >> 24);
+      src[i] = x;
+    }
+    for (int i = 0; i < 256; i++) palette[i] = {i * 257, (255 - i) * 257, (i * 7 % 256) * 257};
+  }
+};
+Frames& frames() {
+  static Frames f;
+  return f;
+}
+
+void BM_CopyArgbFrame(benchmark::State& state) {
+  Frames& f = frames();
+  for (auto _ : state) {
+    std::memcpy(f.dst.data(), f.src.data(), SCREEN_PIXELS * 4);
+    benchmark::DoNotOptimize(f.dst.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * SCREEN_PIXELS * 4);
+}
+BENCHMARK(BM_CopyArgbFrame);
+
+void BM_ConvertScreenThroughPalette(benchmark::State& state) {
+  Frames& f = frames();
+  uint32_t lut[256];
+  for (auto _ : state) {
+    plat_palette_lut(f.palette, lut);
+    plat_convert_pixels(f.screen.data(), f.dst.data(), SCREEN_PIXELS, lut);
+    benchmark::DoNotOptimize(f.dst.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * SCREEN_PIXELS * 4);
+}
+BENCHMARK(BM_ConvertScreenThroughPalette);
+
+// The plain form, for processors without the vector lookup.
+void BM_ConvertScreenPlain(benchmark::State& state) {
+  Frames& f = frames();
+  uint32_t lut[256];
+  for (auto _ : state) {
+    plat_palette_lut(f.palette, lut);
+    plat_convert_pixels_plain(f.screen.data(), f.dst.data(), SCREEN_PIXELS, lut);
+    benchmark::DoNotOptimize(f.dst.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * SCREEN_PIXELS * 4);
+}
+BENCHMARK(BM_ConvertScreenPlain);
+
+}  // namespace
+
+BENCHMARK_MAIN();
