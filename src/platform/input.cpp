@@ -24,6 +24,7 @@ constexpr int PAUSE_KEYS[] = {19, 118, 271};
 struct InputSeam {
   bool keys[SDL_SCANCODE_COUNT];
   SDL_MouseButtonFlags buttons;
+  bool refuse_relative;
 };
 InputSeam seam;
 
@@ -162,7 +163,10 @@ float points_per_pixel() {
 // by position and re-centred near the window's edges.
 void capture_relative() {
   plat_input.abs_tracking = false;
-  if (plat_video.window && SDL_SetWindowRelativeMouseMode(plat_video.window, true)) return;
+  if (seam.refuse_relative)
+    SDL_SetError("relative mode refused");
+  else if (plat_video.window && SDL_SetWindowRelativeMouseMode(plat_video.window, true))
+    return;
   plat_log("mouse: relative mode refused (%s) - tracking the pointer instead", SDL_GetError());
   plat_input.abs_tracking = true;
   plat_input.prev_valid = false;
@@ -396,3 +400,5 @@ void plat_input_seam_hold_key(int scancode, bool down) {
 }
 
 void plat_input_seam_hold_buttons(SDL_MouseButtonFlags buttons) { seam.buttons = buttons; }
+
+void plat_input_seam_refuse_relative(bool refuse) { seam.refuse_relative = refuse; }

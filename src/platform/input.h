@@ -61,6 +61,8 @@ bool plat_pad_start_held();
 bool plat_scancode_down(int scancode);
 
 // The one seam for tests: SDL's keyboard and mouse-button state follow only
-// real device events, so tests hold keys and buttons here instead.
+// real device events, so tests hold keys and buttons here instead, and can
+// make the system refuse relative mouse mode as some systems do.
 void plat_input_seam_hold_key(int scancode, bool down);
 void plat_input_seam_hold_buttons(SDL_MouseButtonFlags buttons);
+void plat_input_seam_refuse_relative(bool refuse);

@@ -17,6 +17,9 @@ struct PlatVideo {
 extern PlatVideo plat_video;
 
 bool plat_init(const char* title);
+// The window's first size: 1280 x 960, less 640 x 480 while that does not
+// fit the usable bounds (a width of 0 or less: the bounds are unknown).
+void plat_initial_window_size(int usable_w, int usable_h, int* w, int* h);
 [[noreturn]] void plat_quit(int code);
 bool plat_is_headless();
 

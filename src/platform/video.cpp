@@ -16,18 +16,6 @@ bool is_maximized() {
   return (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_MAXIMIZED) != 0;
 }
 
-// 1280 x 960, less 640 x 480 while that does not fit the usable bounds.
-void initial_window_size(int* w, int* h) {
-  *w = 1280;
-  *h = 960;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(SDL_GetPrimaryDisplay(), &usable) && usable.w > 0) {
-    while ((*w > usable.w || *h > usable.h) && *w > SCREEN_W) {
-      *w -= SCREEN_W;
-      *h -= SCREEN_H;
-    }
-  }
-}
 
 void maximize_window() {
   SDL_PumpEvents();
@@ -56,6 +44,16 @@ bool phone_from_environment() {
 
 }  // namespace
 
+void plat_initial_window_size(int usable_w, int usable_h, int* w, int* h) {
+  *w = 1280;
+  *h = 960;
+  if (usable_w <= 0) return;
+  while ((*w > usable_w || *h > usable_h) && *w > SCREEN_W) {
+    *w -= SCREEN_W;
+    *h -= SCREEN_H;
+  }
+}
+
 bool plat_init(const char* title) {
   SDL_SetHint("SDL_WINDOW_ACTIVATE_WHEN_RAISED", "1");
   SDL_SetHint("SDL_WINDOW_ACTIVATE_WHEN_SHOWN", "1");
@@ -80,7 +78,9 @@ bool plat_init(const char* title) {
   if (!plat_video.audio_ok) SDL_Log("no audio (%s) - continuing silently", SDL_GetError());
 
   int w, h;
-  initial_window_size(&w, &h);
+  SDL_Rect usable{};
+  if (!SDL_GetDisplayUsableBounds(SDL_GetPrimaryDisplay(), &usable)) usable.w = 0;
+  plat_initial_window_size(usable.w, usable.h, &w, &h);
   SDL_WindowFlags flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY;
   if (cfg_options.maximize) flags |= SDL_WINDOW_MAXIMIZED;
   if (!SDL_CreateWindowAndRenderer(title, w, h, flags, &plat_video.window,

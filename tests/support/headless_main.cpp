@@ -1,6 +1,11 @@
 // The test main: every test process runs headless. The offscreen video
 // driver gives a real renderer whose frames can be read back; builds of SDL
 // without it fall back to the dummy driver. Audio goes to the dummy driver.
+//
+// Frames are drawn by SDL's software renderer: it follows window resizes
+// (the offscreen GL surfaces keep their first size), and with no EGL library
+// to load, the system's GL driver stays out of the test processes (it leaks
+// on unload, which LeakSanitizer would report at every plat_quit).
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +17,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < SDL_GetNumVideoDrivers(); i++)
     if (std::strcmp(SDL_GetVideoDriver(i), "offscreen") == 0) video = "offscreen";
   SDL_setenv_unsafe("SDL_VIDEO_DRIVER", video, 1);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_EGL_LIBRARY, "vorpane-tests-draw-without-egl");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,281 @@
+// The event pump and the input queries, fed with pushed events in a
+// headless window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/input.h"
+#include "platform/layout.h"
+#include "platform/log.h"
+#include "platform/platform.h"
+#include "settings/options.h"
+#include "test_support.h"
+
+namespace {
+
+void push(SDL_Event e) { ASSERT_TRUE(SDL_PushEvent(&e)); }
+
+void push_text(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_EVENT_TEXT_INPUT;
+  e.text.text = text;  // SDL copies pushed text events
+  push(e);
+}
+
+void push_key(SDL_Scancode sc, bool repeat = false) {
+  SDL_Event e{};
+  e.type = SDL_EVENT_KEY_DOWN;
+  e.key.scancode = sc;
+  e.key.down = true;
+  e.key.repeat = repeat;
+  push(e);
+}
+
+void push_button(Uint8 button, bool down, float x = 0, float y = 0) {
+  SDL_Event e{};
+  e.type = down ? SDL_EVENT_MOUSE_BUTTON_DOWN : SDL_EVENT_MOUSE_BUTTON_UP;
+  e.button.button = button;
+  e.button.down = down;
+  e.button.x = x;
+  e.button.y = y;
+  e.button.which = 1;
+  push(e);
+}
+
+class Input : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(vt::platform_up());
+    cfg_options = cfg_default_options();
+    plat_set_touch_play(false);
+    plat_clear_input();
+    plat_input.middle_down = false;
+    plat_layout = plat_compute_layout({SCREEN_W, SCREEN_H, 1.0f});
+  }
+  std::string drain_text() {
+    std::string s;
+    char c;
+    while (plat_take_char(&c)) s += c;
+    return s;
+  }
+};
+
+TEST_F(Input, TextQueueHolds15BytesAndSkipsControlBytes) {
+  push_text("abcdefghijkl");
+  push_text("Hello");
+  EXPECT_EQ(drain_text(), "abcdefghijklHel");
+  push_text("a\tb\x01" "c");
+  push_text("\xc3\xa9");  // both bytes of a non-ASCII character count
+  EXPECT_EQ(drain_text(), "abc\xc3\xa9");
+}
+
+TEST_F(Input, ClickSetsBothLatchesAndTakeClickAnyLeavesTheKeyLatch) {
+  plat_layout = plat_compute_layout({1920, 1080, 1.0f});  // image at (320, 60), scale 2
+  push_button(SDL_BUTTON_LEFT, true, 420, 160);
+  EXPECT_TRUE(plat_take_click_any());
+  EXPECT_TRUE(plat_take_keypress());
+  EXPECT_FALSE(plat_take_keypress());
+
+  push_button(SDL_BUTTON_LEFT, true, 421, 161);
+  int x = -1, y = -1;
+  EXPECT_TRUE(plat_take_click(&x, &y));
+  EXPECT_EQ(x, 50);
+  EXPECT_EQ(y, 50);
+  EXPECT_FALSE(plat_take_keypress()) << "taking the click clears the key latch";
+  EXPECT_TRUE(plat_mouse_held());
+  push_button(SDL_BUTTON_LEFT, false);
+  push_button(SDL_BUTTON_LEFT, false);  // never below zero
+  EXPECT_FALSE(plat_mouse_held());
+}
+
+TEST_F(Input, EscapeIsHeldByTheMiddleButtonAndTheBackKey) {
+  EXPECT_FALSE(plat_key_held(SDL_SCANCODE_ESCAPE));
+  push_button(SDL_BUTTON_MIDDLE, true);
+  EXPECT_TRUE(plat_key_held(SDL_SCANCODE_ESCAPE));
+  EXPECT_FALSE(plat_take_click_any()) << "the middle button does not click";
+  push_button(SDL_BUTTON_MIDDLE, false);
+  EXPECT_FALSE(plat_key_held(SDL_SCANCODE_ESCAPE));
+
+  plat_input_seam_hold_key(SDL_SCANCODE_AC_BACK, true);
+  EXPECT_TRUE(plat_key_held(SDL_SCANCODE_ESCAPE));
+  EXPECT_TRUE(plat_any_input_held());
+  plat_input_seam_hold_key(SDL_SCANCODE_AC_BACK, false);
+  EXPECT_FALSE(plat_key_held(SDL_SCANCODE_AC_BACK));
+  EXPECT_FALSE(plat_key_held(100000)) << "beyond the keyboard state reads as up";
+  EXPECT_FALSE(plat_key_held(-1));
+  plat_input_seam_hold_buttons(SDL_BUTTON_LMASK);
+  EXPECT_TRUE(plat_any_input_held());
+  plat_input_seam_hold_buttons(0);
+}
+
+TEST_F(Input, F11TogglesFullscreenWithoutAKeypress) {
+  bool before = (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  uint32_t keys = plat_input.keys;
+  push_key(SDL_SCANCODE_F11);
+  EXPECT_FALSE(plat_take_keypress());
+  EXPECT_EQ(plat_input.keys, keys + 1);
+  SDL_SyncWindow(plat_video.window);
+  bool after = (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_FULLSCREEN) != 0;
+  EXPECT_NE(before, after);
+  push_key(SDL_SCANCODE_F11);
+  SDL_SyncWindow(plat_video.window);
+  plat_pump_events();
+  push_key(SDL_SCANCODE_A);
+  EXPECT_TRUE(plat_take_keypress());
+}
+
+TEST_F(Input, PauseSourcesFlipTheToggleDuringPlayOnly) {
+  push_key(SDL_SCANCODE_P);
+  EXPECT_FALSE(plat_pause_requested()) << "not in play";
+  plat_set_touch_play(true);
+  push_key(SDL_SCANCODE_P);
+  push_key(SDL_SCANCODE_P, true);
+  push_key(SDL_SCANCODE_P, true);
+  EXPECT_TRUE(plat_pause_requested()) << "repeats do not flip it back";
+  push_button(SDL_BUTTON_RIGHT, true);
+  EXPECT_FALSE(plat_pause_requested());
+  push_key(SDL_SCANCODE_MENU);
+  EXPECT_TRUE(plat_pause_requested());
+  plat_clear_pause();
+  SDL_Event e{};
+  e.type = SDL_EVENT_GAMEPAD_BUTTON_DOWN;
+  e.gbutton.button = SDL_GAMEPAD_BUTTON_START;
+  push(e);
+  EXPECT_TRUE(plat_pause_requested());
+  cfg_options.pad = false;
+  push(e);
+  EXPECT_TRUE(plat_pause_requested()) << "the start button needs the pad option";
+  plat_set_touch_play(false);
+  EXPECT_FALSE(plat_pause_requested());
+  SDL_SetModState(SDL_KMOD_CAPS);
+  EXPECT_TRUE(plat_pause_requested()) << "Caps Lock pauses";
+  SDL_SetModState(SDL_KMOD_NONE);
+}
+
+TEST_F(Input, FocusLossDropsHeldButtons) {
+  push_button(SDL_BUTTON_LEFT, true);
+  push_button(SDL_BUTTON_MIDDLE, true);
+  SDL_Event e{};
+  e.type = SDL_EVENT_WINDOW_FOCUS_LOST;
+  push(e);
+  EXPECT_FALSE(plat_mouse_held());
+  EXPECT_FALSE(plat_key_held(SDL_SCANCODE_ESCAPE));
+}
+
+TEST_F(Input, RelativeMotionScalesBySpeedAndScreenPixels) {
+  cfg_options.mousespeed = 200;
+  plat_layout.scale = 2;
+  plat_layout.density = 1;
+  SDL_Event e{};
+  e.type = SDL_EVENT_MOUSE_MOTION;
+  e.motion.which = 1;
+  e.motion.xrel = 10;
+  e.motion.yrel = -4;
+  push(e);
+  float dx, dy;
+  plat_mouse_motion(&dx, &dy);
+  EXPECT_FLOAT_EQ(dx, 10);
+  EXPECT_FLOAT_EQ(dy, -4);
+  plat_mouse_motion(&dx, &dy);
+  EXPECT_FLOAT_EQ(dx, 0) << "the sums are zeroed";
+}
+
+TEST_F(Input, AbsoluteTrackingRecentresNearTheEdges) {
+  cfg_options.mouseabs = true;
+  plat_set_relative_mouse(true);
+  ASSERT_TRUE(plat_input.abs_tracking);
+  int w, h;
+  SDL_GetWindowSize(plat_video.window, &w, &h);
+  float cx = w / 2.0f, cy = h / 2.0f;
+  SDL_WarpMouseInWindow(plat_video.window, cx + 20, cy);
+  float dx, dy;
+  plat_mouse_motion(&dx, &dy);
+  EXPECT_FLOAT_EQ(dx, 20);
+  EXPECT_FLOAT_EQ(dy, 0);
+  SDL_WarpMouseInWindow(plat_video.window, 0.9f * w, cy);
+  plat_mouse_motion(&dx, &dy);
+  EXPECT_FLOAT_EQ(dx, 0.9f * w - (cx + 20)) << "reported before re-centring";
+  float mx, my;
+  SDL_GetMouseState(&mx, &my);
+  EXPECT_FLOAT_EQ(mx, cx);
+  plat_mouse_motion(&dx, &dy);
+  EXPECT_FLOAT_EQ(dx, 0);
+  plat_set_relative_mouse(false);
+  EXPECT_FALSE(plat_input.abs_tracking);
+}
+
+TEST_F(Input, RefusedRelativeModeFallsBackToTracking) {
+  plat_input_seam_refuse_relative(true);
+  plat_set_relative_mouse(true);
+  EXPECT_TRUE(plat_input.abs_tracking);
+  EXPECT_STREQ(plat_log_line(plat_log_held() - 1),
+               "mouse: relative mode refused (relative mode refused) - tracking the pointer instead");
+  plat_input_seam_refuse_relative(false);
+  plat_apply_mouse_mode();  // mouseabs off and the system now agrees
+  EXPECT_FALSE(plat_input.abs_tracking);
+  EXPECT_TRUE(SDL_GetWindowRelativeMouseMode(plat_video.window));
+  plat_set_relative_mouse(false);
+  EXPECT_FALSE(SDL_GetWindowRelativeMouseMode(plat_video.window));
+  plat_apply_mouse_mode();  // not captured: nothing happens
+  EXPECT_FALSE(plat_input.abs_tracking);
+  EXPECT_FALSE(SDL_GetWindowRelativeMouseMode(plat_video.window));
+}
+
+TEST_F(Input, GamepadDeadzoneAndDpad) {
+  SDL_VirtualJoystickDesc desc;
+  SDL_INIT_INTERFACE(&desc);
+  desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
+  desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
+  desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
+  desc.name = "Test Pad";
+  SDL_JoystickID id = SDL_AttachVirtualJoystick(&desc);
+  ASSERT_NE(id, 0u) << SDL_GetError();
+  plat_pump_events();  // the added event opens it
+  ASSERT_TRUE(plat_pad_present());
+  EXPECT_STREQ(plat_pad_name(), "Test Pad");
+  SDL_Joystick* js = SDL_GetJoystickFromID(id);
+
+  auto direction = [&](float stick_x, float* x, float* y) {
+    SDL_SetJoystickVirtualAxis(js, SDL_GAMEPAD_AXIS_LEFTX, (Sint16)(stick_x * 32767));
+    SDL_UpdateJoysticks();
+    return plat_pad_direction(x, y);
+  };
+  float x, y;
+  EXPECT_FALSE(direction(0.24f, &x, &y));
+  EXPECT_EQ(x, 0);
+  EXPECT_TRUE(direction(0.26f, &x, &y));
+  EXPECT_NEAR(x, 0.26f, 1e-4);
+  SDL_SetJoystickVirtualButton(js, SDL_GAMEPAD_BUTTON_DPAD_LEFT, true);
+  SDL_SetJoystickVirtualButton(js, SDL_GAMEPAD_BUTTON_DPAD_RIGHT, true);
+  SDL_SetJoystickVirtualButton(js, SDL_GAMEPAD_BUTTON_DPAD_UP, true);
+  EXPECT_TRUE(direction(0.9f, &x, &y));
+  EXPECT_EQ(x, 1) << "right wins over left";
+  EXPECT_EQ(y, -1);
+  SDL_SetJoystickVirtualButton(js, SDL_GAMEPAD_BUTTON_EAST, true);
+  SDL_UpdateJoysticks();
+  EXPECT_TRUE(plat_pad_face_held());
+  EXPECT_FALSE(plat_pad_start_held());
+  cfg_options.pad = false;
+  EXPECT_FALSE(direction(0.9f, &x, &y)) << "the pad option off";
+  EXPECT_FALSE(plat_pad_face_held());
+
+  SDL_DetachVirtualJoystick(id);
+  plat_pump_events();  // the removed event closes it
+  EXPECT_FALSE(plat_pad_present());
+  EXPECT_STREQ(plat_pad_name(), "none");
+}
+
+TEST_F(Input, QuitRequestEndsTheProgramWithStatusZero) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        vt::platform_up();
+        SDL_Event e{};
+        e.type = SDL_EVENT_QUIT;
+        SDL_PushEvent(&e);
+        plat_pump_events();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// options.txt: values taken, clamped or ignored line by line, and the file
+// written whole or not at all.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "settings/artwork.h"
+#include "settings/options.h"
+#include "test_support.h"
+
+namespace {
+
+class OptionsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cfg_options = cfg_default_options();
+    cfg_options_read_once = false;
+    art_pack = 0;
+  }
+  void read(const std::string& text) {
+    vt::write_file(dir.file("options.txt"), text);
+    cfg_read_options(dir.path.c_str());
+  }
+  vt::TempDir dir;
+};
+
+const char DEFAULT_FILE[] =
+    "scale 0\nmouse 1\nkeyboard 1\npad 1\ndeadzone 25\npack 0\ndebug 0\nmaximize 0\n"
+    "startwave 1\nmouseabs 0\nmousespeed 100\ntouch 1\n"
+    "cheat 0 0\ncheat 1 0\ncheat 2 0\ncheat 3 0\ncheat 4 0\ncheat 5 0\ncheat 6 0\ncheat 7 0\n"
+    "cheat 8 0\ncheat 9 0\ncheat 10 0\n"
+    "enh 0 1\nenh 1 1\nenh 2 1\nenh 3 0\nenh 4 1\nenh 5 1\nenh 6 1\n";
+
+TEST_F(OptionsFile, WritesTheDefaultsExactlyAndReadsThemBack) {
+  cfg_write_options(dir.path.c_str());
+  EXPECT_EQ(vt::read_file(dir.file("options.txt")), DEFAULT_FILE);
+  EXPECT_FALSE(vt::file_exists(dir.file("options.txt.tmp")));
+  cfg_options.scale = 1;
+  cfg_options.enh[3] = true;
+  cfg_read_options(dir.path.c_str());
+  Options d = cfg_default_options();
+  EXPECT_EQ(cfg_options.scale, 0);
+  EXPECT_EQ(0, std::memcmp(cfg_options.enh, d.enh, sizeof d.enh));
+  EXPECT_TRUE(cfg_options_read_once);
+}
+
+struct LineCase {
+  const char* text;
+  std::function<bool(const Options&)> holds;
+  const char* what;
+};
+
+TEST_F(OptionsFile, EachLineIsTakenClampedOrIgnored) {
+  const LineCase cases[] = {
+      {"scale 2\n", [](const Options& o) { return o.scale == 0; }, "scale 2 sets 0"},
+      {"scale 1\nscale -1\n", [](const Options& o) { return o.scale == 0; }, "scale -1 sets 0"},
+      {"scale 1\n", [](const Options& o) { return o.scale == 1; }, "scale 1"},
+      {"deadzone 95\n", [](const Options& o) { return o.deadzone == 25; }, "deadzone 95"},
+      {"deadzone 10\ndeadzone -5\n", [](const Options& o) { return o.deadzone == 25; }, "deadzone -5"},
+      {"deadzone 0\n", [](const Options& o) { return o.deadzone == 0; }, "deadzone 0"},
+      {"mousespeed 300\nmousespeed 20\n", [](const Options& o) { return o.mousespeed == 300; },
+       "mousespeed 20 keeps the old value"},
+      {"mousespeed 1600\n", [](const Options& o) { return o.mousespeed == 1600; }, "mousespeed 1600"},
+      {"startwave 0\n", [](const Options& o) { return o.startwave == 1; }, "startwave 0"},
+      {"startwave 12\nstartwave 31\n", [](const Options& o) { return o.startwave == 1; }, "startwave 31"},
+      {"startwave 30\n", [](const Options& o) { return o.startwave == 30; }, "startwave 30"},
+      {"cheat 11 1\ncheat -1 1\ncheat 2\n",
+       [](const Options& o) { return !o.cheat[2] && !o.cheat[10] && !o.cheat[0]; },
+       "cheat out of range or without a value"},
+      {"cheat 3 7\n", [](const Options& o) { return o.cheat[3]; }, "cheat 3 7 turns it on"},
+      {"enh 3 1\nenh 7 1\n", [](const Options& o) { return o.enh[3]; }, "enh 3 1"},
+      {"enh 0 0\n", [](const Options& o) { return !o.enh[0] && o.enh[1]; }, "enh 0 0"},
+      {"Scale 1\n", [](const Options& o) { return o.scale == 0; }, "keys are case-sensitive"},
+      {"mouse 1\nmouse 0\n", [](const Options& o) { return !o.mouse; }, "the later line wins"},
+      {"mouseabs 5\r\ndebug 1\r\nmaximize -3\r\n",
+       [](const Options& o) { return o.mouseabs && o.debug && o.maximize; }, "CR LF and non-zero"},
+      {"pad 0\nkeyboard 0\ntouch 0\n",
+       [](const Options& o) { return !o.pad && !o.keyboard && !o.touch; }, "switches off"},
+      {"scale\n 1\nscale x\n\n\n", [](const Options& o) { return o.scale == 0; }, "malformed lines"},
+  };
+  for (const LineCase& c : cases) {
+    SetUp();
+    read(c.text);
+    EXPECT_TRUE(c.holds(cfg_options)) << c.what;
+  }
+}
+
+TEST_F(OptionsFile, JunkBinaryAndOverlongLinesNeverHarm) {
+  std::string text = "deadzone 40\n";
+  text += std::string(1000, 'k') + " 1\n";       // arrives in 255-byte pieces
+  text += std::string("\0\x01\xff scale 1\n", 13);  // binary bytes
+  text += std::string(300, ' ') + "startwave 7\n";  // the key starts in a later piece
+  text += "mousespeed 99999999999999999999\n";
+  text += "enh 2 0";                                  // no line end at the end
+  read(text);
+  EXPECT_EQ(cfg_options.deadzone, 40);
+  EXPECT_EQ(cfg_options.scale, 0);
+  EXPECT_EQ(cfg_options.startwave, 7);
+  EXPECT_FALSE(cfg_options.enh[2]);
+}
+
+TEST_F(OptionsFile, PackLineTakesEffectOnlyAfterTheFirstRead) {
+  read("pack 2\n");
+  EXPECT_EQ(art_pack, 0);
+  read("pack 2\n");
+  EXPECT_EQ(art_pack, 2);
+  read("pack 0\npack 4\n");
+  EXPECT_EQ(art_pack, 2);
+}
+
+TEST_F(OptionsFile, MissingFileChangesNothing) {
+  cfg_options.deadzone = 60;
+  cfg_read_options((dir.path + "/nowhere").c_str());
+  EXPECT_EQ(cfg_options.deadzone, 60);
+  EXPECT_FALSE(cfg_options_read_once);
+}
+
+TEST_F(OptionsFile, FailedWriteLeavesTheOldFileWhole) {
+  vt::write_file(dir.file("options.txt"), "deadzone 40\n");
+  vt::make_dirs(dir.file("options.txt.tmp"));  // the temporary file cannot be made
+  cfg_options.deadzone = 70;
+  cfg_write_options(dir.path.c_str());
+  EXPECT_EQ(vt::read_file(dir.file("options.txt")), "deadzone 40\n");
+  // A folder that does not exist gets nothing, silently.
+  cfg_write_options((dir.path + "/missing").c_str());
+  EXPECT_FALSE(vt::file_exists(dir.file("missing/options.txt")));
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Presenting: the frames that reach the window, read back from the
+// offscreen renderer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "gfx/bitmap.h"
+#include "platform/layout.h"
+#include "platform/platform.h"
+#include "settings/options.h"
+#include "test_support.h"
+
+namespace {
+
+struct Readback {
+  SDL_Surface* s = nullptr;
+  explicit Readback(SDL_Surface* raw) {
+    if (raw) {
+      s = SDL_ConvertSurface(raw, SDL_PIXELFORMAT_ARGB8888);
+      SDL_DestroySurface(raw);
+    }
+  }
+  ~Readback() { SDL_DestroySurface(s); }
+  uint32_t at(int x, int y) const {
+    return ((const uint32_t*)((const uint8_t*)s->pixels + y * s->pitch))[x];
+  }
+};
+
+class Present : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(vt::platform_up());
+    cfg_options = cfg_default_options();
+    for (int i = 0; i < 256; i++) plat_palette[i] = {i * 257, (255 - i) * 257, 0x8000};
+    for (int i = 0; i < SCREEN_PIXELS; i++) plat_screen[i] = (uint8_t)(i % 251);
+    plat_set_screen_frame(nullptr, false);
+    plat_set_backdrop(nullptr);
+    plat_show_cursor(0);
+  }
+  void resize(int w, int h) {
+    SDL_SetWindowSize(plat_video.window, w, h);
+    SDL_SyncWindow(plat_video.window);
+    SDL_PumpEvents();
+    plat_present_frame();
+  }
+  Readback shown() {
+    plat_show();
+    return Readback(SDL_RenderReadPixels(plat_video.renderer, nullptr));
+  }
+  uint32_t colour(int index) const {
+    uint32_t lut[256];
+    plat_palette_lut(plat_palette, lut);
+    return lut[index];
+  }
+};
+
+TEST_F(Present, WindowFirstSizeFollowsTheUsableBounds) {
+  int w, h;
+  plat_initial_window_size(1280, 900, &w, &h);
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 480);
+  plat_initial_window_size(1920, 1080, &w, &h);
+  EXPECT_EQ(w, 1280);
+  EXPECT_EQ(h, 960);
+  plat_initial_window_size(0, 0, &w, &h);  // unknown bounds
+  EXPECT_EQ(w, 1280);
+  EXPECT_TRUE(plat_is_headless());
+}
+
+TEST_F(Present, ScreenFillsAnOutputOfItsOwnSize) {
+  resize(640, 480);
+  Readback r = shown();
+  ASSERT_TRUE(r.s);
+  ASSERT_EQ(r.s->w, 640);
+  EXPECT_EQ(plat_layout.offx, 0);
+  EXPECT_EQ(plat_layout.offy, 0);
+  for (int y : {0, 1, 239, 479})
+    for (int x : {0, 5, 320, 639}) ASSERT_EQ(r.at(x, y), colour(plat_screen[y * 640 + x]));
+}
+
+TEST_F(Present, LetterboxGetsTheTiledBackdropAndTheFrameRings) {
+  std::vector<uint8_t> pixels(8 * 8);
+  for (int i = 0; i < 64; i++) pixels[i] = (uint8_t)(200 + i % 8);
+  Bitmap tile{8, 8, pixels.data(), {}};
+  plat_set_backdrop(&tile);
+  const uint8_t rings[7] = {10, 11, 12, 13, 14, 15, 16};
+  plat_set_screen_frame(rings, true);
+  resize(1920, 1080);
+  Readback r = shown();
+  ASSERT_TRUE(r.s);
+  ASSERT_EQ(r.s->w, 1920) << r.s->h;
+  ASSERT_EQ(plat_layout.offx, 320);
+  ASSERT_EQ(plat_layout.offy, 60);
+  // Ring j lies j * 2 output pixels outside the image (scale 2, 2 thick).
+  for (int j = 1; j <= 7; j++) {
+    EXPECT_EQ(r.at(320 - 2 * j, 500), colour(rings[j - 1])) << "left edge, ring " << j;
+    EXPECT_EQ(r.at(320 + 1280 + 2 * j - 1, 500), colour(rings[j - 1])) << "right edge";
+    EXPECT_EQ(r.at(900, 60 - 2 * j + 1), colour(rings[j - 1])) << "top edge";
+  }
+  // Beyond the rings the backdrop, magnified by the scale: output column x
+  // shows tile column (x / 2) mod 8.
+  for (int x : {0, 1, 2, 7, 15, 100}) EXPECT_EQ(r.at(x, 500), colour(200 + (x / 2) % 8)) << x;
+  // The image itself, scaled by 2.
+  EXPECT_EQ(r.at(320 + 2 * 10, 60 + 2 * 3), colour(plat_screen[3 * 640 + 10]));
+
+  plat_video.phone = true;  // phones get no letterbox decoration
+  Readback phone = shown();
+  EXPECT_EQ(plat_layout.offx, 240);
+  EXPECT_EQ(phone.at(10, 500), 0xFF000000u);
+  EXPECT_EQ(phone.at(238, 500), 0xFF000000u);
+  plat_video.phone = false;
+  plat_set_backdrop(nullptr);
+  plat_set_screen_frame(nullptr, false);
+  resize(640, 480);
+}
+
+TEST_F(Present, CursorIsCompositedAndCutAtTheScreenEdge) {
+  resize(640, 480);
+  plat_cursor = {};
+  plat_cursor.width = 8;
+  plat_cursor.height = 2;
+  plat_cursor.hot_x = 5;
+  plat_cursor.hot_y = 0;
+  for (int i = 0; i < 16; i++) plat_cursor.pixels[i] = 0xFF000000u | (uint32_t)(i + 1);
+  plat_cursor.pixels[7] = 0;  // transparent
+  plat_show_cursor(1);
+  SDL_WarpMouseInWindow(plat_video.window, 2.5f, 100.5f);
+  plat_show();
+  const uint32_t* f = plat_argb_frame();
+  // Pointer at screen x 2: columns 0..2 of the cursor fall left of the screen.
+  for (int cx = 3; cx < 7; cx++) EXPECT_EQ(f[100 * 640 + (cx - 3)], 0xFF000000u | (uint32_t)(cx + 1));
+  EXPECT_EQ(f[100 * 640 + 4], colour(plat_screen[100 * 640 + 4])) << "transparent pixel";
+  EXPECT_EQ(f[101 * 640 + 0], 0xFF000000u | 12u);
+  plat_show_cursor(2);  // any mode but 1 is off
+  plat_show();
+  EXPECT_EQ(plat_argb_frame()[100 * 640], colour(plat_screen[100 * 640]));
+  plat_cursor.width = 0;
+}
+
+}  // namespace
