@@ -35,8 +35,10 @@ void convert_plain(const uint8_t* src, uint32_t* dst, int count, const uint32_t 
 #if defined(__x86_64__) && defined(__GNUC__)
 // GCC 12 takes the deliberately undefined pass-through operand inside
 // _mm512_shuffle_i64x2 for an uninitialised variable.
+#if !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <immintrin.h>
 
 namespace {
@@ -86,7 +88,9 @@ bool has_vbmi() {
 }
 
 }  // namespace
+#if !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
 void plat_convert_pixels(const uint8_t* src, uint32_t* dst, int count, const uint32_t lut[256]) {
   if (has_vbmi())
