@@ -230,8 +230,10 @@ TEST_F(GfxText, ReadsOnlyInsideTheStrip) {
   EXPECT_EQ(gfx_draw_text(&bare, 100, 50, "AB", INK, TEXT_BOLD), 15);
   EXPECT_EQ(gfxt::count_not(BG), 0);
   // Huge advances saturate instead of wrapping.
-  font.f.glyphs.advance['W'] = 2000000000;
+  font.f.glyphs.advance['W'] = 2147483647;
   EXPECT_EQ(gfx_text_width(&font.f, "WW", 0), 2147483647);
+  EXPECT_EQ(gfx_text_width(&font.f, "W", TEXT_BOLD), 2147483647);
+  EXPECT_EQ(gfx_draw_text(&font.f, 10, 10, "WW", INK, TEXT_BOLD | TEXT_UNDERLINE), 2147483647);
 }
 
 // --- The built-in 5 x 8 font ------------------------------------------------

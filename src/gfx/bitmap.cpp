@@ -57,6 +57,10 @@ void gfx_free_bitmap(Bitmap* bitmap) {
 
 namespace {
 
+// Components are 16-bit; anything farther out (a damaged value) is held at
+// +-2^24 first, so that the sum of three squares always fits in 64 bits.
+int64_t hold(int64_t v) { return v < -(1 << 24) ? -(1 << 24) : v > (1 << 24) ? (1 << 24) : v; }
+
 bool has_pixels(const Bitmap* b) { return b && b->pixels && b->width > 0 && b->height > 0; }
 
 // The shared walk of gfx_draw_bitmap and its remapped twin: map is null for
@@ -99,11 +103,12 @@ void gfx_draw_bitmap_remapped(const Bitmap* bitmap, int x, int y, bool skip_zero
 }
 
 uint8_t gfx_nearest_colour(int32_t r, int32_t g, int32_t b) {
+  const int64_t qr = hold(r), qg = hold(g), qb = hold(b);
   int best = 0;
   int64_t best_distance = INT64_MAX;
   for (int i = 0; i < 256; i++) {
     const PaletteEntry& e = plat_palette[i];
-    const int64_t dr = (int64_t)r - e.r, dg = (int64_t)g - e.g, db = (int64_t)b - e.b;
+    const int64_t dr = qr - hold(e.r), dg = qg - hold(e.g), db = qb - hold(e.b);
     const int64_t d = dr * dr + dg * dg + db * db;
     if (d < best_distance) {  // strictly less: the lowest index wins a tie
       best_distance = d;

@@ -94,7 +94,7 @@ int gfx_draw_text(const Font* font, int x, int y, const char* text, uint8_t inde
   for (const unsigned char* p = (const unsigned char*)text; *p; p++) {
     draw_glyph(font, *p, pen, top, index);
     if (bold) draw_glyph(font, *p, pen + 1, top, index);
-    pen += font->glyphs.advance[*p] + (bold ? 1 : 0);
+    pen += (int64_t)font->glyphs.advance[*p] + (bold ? 1 : 0);
   }
   const int64_t line = (int64_t)y + 1;
   if ((flags & TEXT_UNDERLINE) && line >= 0 && line < SCREEN_H) {
@@ -108,7 +108,7 @@ int gfx_text_width(const Font* font, const char* text, int flags) {
   const int extra = (flags & TEXT_BOLD) ? 1 : 0;
   int64_t width = 0;
   for (const unsigned char* p = (const unsigned char*)text; *p; p++)
-    width += font->glyphs.advance[*p] + extra;
+    width += (int64_t)font->glyphs.advance[*p] + extra;
   return clamp_int(width);
 }
 

@@ -1,0 +1,27 @@
+// The font table reader, then text drawn with whatever it read over a small
+// strip: every byte value, bold and underlined, at the screen's edges.
+#include <cstddef>
+#include <cstdint>
+
+#include "gfx/font.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static uint8_t strip[24 * 10];
+  for (size_t i = 0; i < sizeof strip; i++) strip[i] = (uint8_t)(i % 3);
+  Font font;
+  font.bitmap.width = 24;
+  font.bitmap.height = 10;
+  font.bitmap.pixels = strip;
+  const bool ok = gfx_parse_font_table(&font, reinterpret_cast<const char*>(data), size);
+
+  // Even a table that failed half-way is drawn: what was read stays in place.
+  char text[256];
+  for (int i = 0; i < 255; i++) text[i] = (char)(i + 1);
+  text[255] = '\0';
+  gfx_draw_text(&font, 0, 0, text, 1, 0);
+  gfx_draw_text(&font, -20, 478, text, 1, TEXT_BOLD | TEXT_UNDERLINE);
+  gfx_draw_text(&font, 2000000000, -2000000000, text, 1, TEXT_UNDERLINE);
+  gfx_text_width(&font, text, TEXT_BOLD);
+  (void)ok;
+  return 0;
+}
