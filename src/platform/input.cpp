@@ -45,7 +45,7 @@ void on_mouse_motion(const SDL_MouseMotionEvent& e) {
   } else {
     plat_input.mouse_moves++;
     plat_input.touch_last = false;
-    plat_pointer_keys_mouse_moved();
+    plat_pointer_keys_mouse_moved(e.x, e.y);
   }
   if (!(plat_input.play && cfg_options.touch && touch)) {
     plat_input.rel_x += e.xrel;
@@ -191,10 +191,12 @@ bool pad_usable() { return plat_input.pad && cfg_options.pad; }
 
 }  // namespace
 
-void plat_pump_events() {
+void plat_pump_events() { plat_pump_events_at(SDL_GetTicks()); }
+
+void plat_pump_events_at(Uint64 now) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) on_event(e);
-  plat_update_pointer_keys();
+  plat_update_pointer_keys_at(now);
 }
 
 bool plat_take_keypress() {

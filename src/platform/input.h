@@ -32,6 +32,9 @@ struct PlatInput {
 extern PlatInput plat_input;
 
 void plat_pump_events();
+// The same with the pointer keys updated at a given time in milliseconds, so
+// that held keys can be played through without waiting in real time.
+void plat_pump_events_at(Uint64 now);
 bool plat_take_keypress();
 bool plat_take_click(int* x, int* y);
 bool plat_take_click_any();
