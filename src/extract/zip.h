@@ -1,0 +1,53 @@
+// The zip archive reader: the old game's download held whole in memory, its
+// central directory, the folder of its resource forks, and single entries,
+// stored or deflated, checked against their CRC-32.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+// A zip file larger than this is refused.
+constexpr uint64_t XTR_ZIP_MAX_SIZE = 0x20000000;
+// The base prefix is shorter than this (with its terminator it fits).
+constexpr int XTR_PREFIX_SIZE = 600;
+
+// One central-directory record.
+struct ZipEntry {
+  char* name;  // NUL-terminated, every backslash turned into "/"
+  uint32_t compressed_size;
+  uint32_t uncompressed_size;
+  uint32_t crc32;
+  uint32_t local_offset;  // of the entry's local header
+  uint32_t method;        // 0 stored, 8 deflated
+};
+
+struct ZipArchive {
+  const char* path;  // as the caller gave it, for the messages
+  uint8_t* data;     // the whole file and one spare byte (plain allocation)
+  uint64_t size;
+  ZipEntry* entries;  // in directory order (allocation list)
+  int entry_count;
+};
+
+// Reads the file whole into zip->data and notes the path. On failure the error text is
+// "Cannot read '%s'." and the answer is false; nothing is held then.
+bool xtr_zip_load(const char* path, ZipArchive* zip);
+// Frees the file's bytes (the entries belong to the run's allocation list).
+void xtr_zip_unload(ZipArchive* zip);
+
+// Finds the end record and reads the central directory, or fails.
+void xtr_zip_open(ZipArchive* zip);
+// The folder inside the zip that holds ".rsrc/Vorpane Titles" ("" or ending
+// in "/"), into prefix (XTR_PREFIX_SIZE bytes), or fails.
+void xtr_zip_base_prefix(const ZipArchive* zip, char* prefix);
+// The first entry named exactly prefix + suffix, or -1.
+int xtr_zip_find(const ZipArchive* zip, const char* prefix, const char* suffix);
+// The entry's bytes in a block of uncompressed size + 1 (the last byte 0),
+// from the allocation list; *size gets the uncompressed size. Fails on damage.
+uint8_t* xtr_zip_read_entry(const ZipArchive* zip, int index, uint64_t* size);
+
+uint32_t xtr_crc32(const uint8_t* data, uint64_t length);
+
+// Whether the file at path is a zip whose directory holds a
+// ".rsrc/Vorpane Titles" entry. Reads only the file's tail and its directory;
+// never fails through xtr_fail and may be called outside a run.
+bool xtr_zip_has_titles(const char* path);
