@@ -1,0 +1,20 @@
+// Catches what SDL_Log prints while it lives, so tests can check messages.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vt {
+
+struct LogCapture {
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  // True when some caught line contains text.
+  bool has(const std::string& text) const;
+  // True when some caught line is exactly text.
+  bool has_line(const std::string& text) const;
+  std::vector<std::string> lines;
+};
+
+}  // namespace vt
