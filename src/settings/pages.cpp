@@ -1,0 +1,168 @@
+#include "settings/pages.h"
+
+#include <SDL3/SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/text.h"
+#include "settings/scores.h"
+#include "settings/text_lines.h"
+
+char* art_strings[ART_STRINGS + 1];
+char* art_thanks[ART_THANKS_MAX];
+int art_thanks_count = 0;
+
+namespace {
+
+constexpr size_t TEXT_LINE_BYTES = 600;
+constexpr size_t PAGE_LINE_BYTES = 1024;
+constexpr int PAGE_FIRST_ROOM = 64;
+
+void replace_string(char** slot, const char* text) {
+  SDL_free(*slot);
+  *slot = SDL_strdup(text);
+}
+
+void free_items(PageItem* items, int count) {
+  for (int i = 0; i < count; i++) SDL_free(items[i].text);
+  SDL_free(items);
+}
+
+bool can_open(const char* path) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+}  // namespace
+
+bool art_parse_strings(TextLines* lines) {
+  char line[TEXT_LINE_BYTES];
+  for (int n = 1; n <= ART_STRINGS; n++) {
+    if (!cfg_read_line(lines, line, sizeof line)) {
+      SDL_Log("strings.txt is incomplete");
+      return false;
+    }
+    plat_chomp(line);
+    replace_string(&art_strings[n], line);
+  }
+  return true;
+}
+
+void art_parse_thanks(TextLines* lines) {
+  char line[TEXT_LINE_BYTES];
+  while (art_thanks_count < ART_THANKS_MAX && cfg_read_line(lines, line, sizeof line)) {
+    plat_chomp(line);
+    art_thanks[art_thanks_count++] = SDL_strdup(line);
+  }
+}
+
+bool art_load_strings(const char* folder) {
+  char path[1300];
+  plat_format(path, sizeof path, "%s/strings.txt", folder);
+  FILE* f = std::fopen(path, "rb");
+  if (!f) {
+    SDL_Log("cannot open %s", path);
+    return false;
+  }
+  TextLines lines = cfg_lines_from_file(f);
+  bool complete = art_parse_strings(&lines);
+  std::fclose(f);
+  if (!complete) return false;
+
+  plat_format(path, sizeof path, "%s/thanks.txt", folder);
+  if (FILE* t = std::fopen(path, "rb")) {
+    TextLines thanks = cfg_lines_from_file(t);
+    art_parse_thanks(&thanks);
+    std::fclose(t);
+  }
+  return cfg_read_scores(folder);
+}
+
+bool art_parse_page_line(const char* line, PageItem* item) {
+  *item = PageItem{};
+  // The kind letter, one separator, then the numbers: a line of one or two
+  // characters has none.
+  if (std::strlen(line) < 3) return false;
+  item->kind = line[0];
+  const char* numbers = line + 2;
+  if (item->kind == 'T') {
+    int end = -1;
+    if (std::sscanf(numbers, "%d %d %d %d %d %d %n", &item->x, &item->y, &item->font, &item->size,
+                    &item->style, &item->colour, &end) < 6) {
+      *item = PageItem{};
+      return false;
+    }
+    item->text = SDL_strdup(end >= 0 ? numbers + end : "");
+    return true;
+  }
+  int* fields[5] = {&item->x, &item->y, &item->x2, &item->y2, &item->colour};
+  if (item->kind == 'B') {
+    // B x y image width height: the width goes to font, the height to y2.
+    fields[3] = &item->font;
+    fields[4] = &item->y2;
+  }
+  if (std::sscanf(numbers, "%d %d %d %d %d", fields[0], fields[1], fields[2], fields[3],
+                  fields[4]) < 5) {
+    *item = PageItem{};
+    return false;
+  }
+  return true;
+}
+
+int art_parse_page(TextLines* lines, PageItem** items) {
+  int room = PAGE_FIRST_ROOM, count = 0;
+  PageItem* list = static_cast<PageItem*>(SDL_malloc(sizeof(PageItem) * (size_t)room));
+  char line[PAGE_LINE_BYTES];
+  while (list && cfg_read_line(lines, line, sizeof line)) {
+    plat_chomp(line);
+    if (!line[0]) continue;
+    PageItem item;
+    if (!art_parse_page_line(line, &item)) continue;
+    if (count == room) {
+      PageItem* bigger =
+          static_cast<PageItem*>(SDL_realloc(list, sizeof(PageItem) * (size_t)room * 2));
+      if (!bigger) {
+        SDL_free(item.text);
+        break;
+      }
+      list = bigger;
+      room *= 2;
+    }
+    list[count++] = item;
+  }
+  *items = list;
+  return list ? count : 0;
+}
+
+void art_free_page_items(Page* page) {
+  free_items(page->items, page->item_count);
+  page->items = nullptr;
+  page->item_count = 0;
+}
+
+bool art_load_page(const char* folder, const char* name, Page* page) {
+  char path[1300];
+  plat_format(path, sizeof path, "%s/%s.txt", folder, name);
+  FILE* f = std::fopen(path, "rb");
+  if (!f) {
+    SDL_Log("cannot open %s", path);
+    return false;
+  }
+  TextLines lines = cfg_lines_from_file(f);
+  PageItem* items = nullptr;
+  int count = art_parse_page(&lines, &items);
+  std::fclose(f);
+  art_free_page_items(page);
+  page->items = items;
+  page->item_count = count;
+
+  for (int n = 0; n < PAGE_IMAGES; n++) {
+    plat_format(path, sizeof path, "%s/%s_img%d.bmp", folder, name, n);
+    if (!can_open(path) || !gfx_load_bmp(&page->images[n], path)) break;
+    page->image_count = n + 1;
+  }
+  return page->item_count > 0;
+}
