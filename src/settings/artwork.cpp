@@ -1,6 +1,201 @@
+// Loading the artwork folder, in this order (every step is tried even after
+// one has failed, so a single run names every missing file):
+//   1. remember the folder in art_folder;
+//   2. the pictures, the game-over frames, pattern 401 and the eleven field
+//      patterns; when all of them loaded, take the two palettes;
+//   3. the five fonts;
+//   4. the 29 sprite sheets (honouring the selected pack);
+//   5. strings.txt, thanks.txt and scores.txt;
+//   6. the three instruction pages and the poem;
+//   7. the about-box pictures and the dialog icon;
+//   8. the cursor;
+//   9. the sound bank, which never makes the answer false.
 #include "settings/artwork.h"
 
+#include <SDL3/SDL.h>
+
+#include <cstdio>
+
+#include "gfx/cursor.h"
+#include "platform/text.h"
+#include "settings/pages.h"
+#include "sound/sound.h"
+
 char art_folder[ART_FOLDER_BYTES];
+Artwork art;
+Palette title_palette;
+Palette game_palette;
 int art_pack = 0;
 
-void art_set_pack(int pack) { art_pack = pack; }
+const char* const PACK_KEYS[PACK_COUNT] = {"", "dovetons", "felters", "voidward"};
+const char* const PACK_TITLES[PACK_COUNT] = {"Vorpane", "The Dovetons", "The Felters",
+                                             "Void Ward"};
+const char* const PACK_NOTES[PACK_COUNT] = {
+    "the game as it shipped", "a complete replacement sprite set",
+    "four replaced sprites, the rest as it shipped", "its own music"};
+
+namespace {
+
+constexpr size_t PATH_BYTES = 1300;
+
+struct NamedBitmap {
+  const char* file;
+  Bitmap* bitmap;
+};
+
+// Step 2's pictures, before the numbered families.
+const NamedBitmap FIRST_PICTURES[] = {
+    {"brindlex_logo.bmp", &art.brindlex_logo}, {"vorpane_intro.bmp", &art.vorpane_intro},
+    {"title_logo.bmp", &art.title_logo},       {"title_quandler.bmp", &art.title_quandler},
+    {"pattern_400.bmp", &art.pattern_400},     {"scorematt.bmp", &art.scorematt},
+    {"btn_up.bmp", &art.btn_up},               {"btn_up_hit.bmp", &art.btn_up_hit},
+    {"btn_down.bmp", &art.btn_down},           {"btn_down_hit.bmp", &art.btn_down_hit},
+    {"gameover_logo.bmp", &art.gameover_logo}, {"ending.bmp", &art.ending},
+    {"paused.bmp", &art.paused},
+};
+
+// Step 7's pictures.
+const NamedBitmap ABOUT_PICTURES[] = {
+    {"about_logo.bmp", &art.about_logo},
+    {"about_credits.bmp", &art.about_credits},
+    {"about_strip.bmp", &art.about_strip},
+    {"dialog_icon.bmp", &art.dialog_icon},
+};
+
+const struct {
+  const char* name;
+  Font* font;
+} FONTS[] = {
+    {"font_geneva9", &art.font_geneva9},     {"font_newyork14", &art.font_newyork14},
+    {"font_newyork18", &art.font_newyork18}, {"font_newyork24", &art.font_newyork24},
+    {"font_chicago12", &art.font_chicago12},
+};
+
+const struct {
+  const char* name;
+  SpriteSheet* sheet;
+} SHEETS[ART_SHEETS] = {
+    {"shroom", &art.shroom},
+    {"pede", &art.pede},
+    {"shooter", &art.shooter},
+    {"shot", &art.shot},
+    {"flea", &art.flea},
+    {"gecko", &art.gecko},
+    {"scorpion", &art.scorpion},
+    {"scum", &art.scum},
+    {"points", &art.points},
+    {"explode_shooter", &art.explode_shooter},
+    {"flak", &art.flak},
+    {"splat", &art.splat},
+    {"splat_red", &art.splat_red},
+    {"coin", &art.coin},
+    {"scorpsplat", &art.scorpsplat},
+    {"yummie", &art.yummie},
+    {"ricochet", &art.ricochet},
+    {"life", &art.life},
+    {"fodder", &art.fodder},
+    {"bonuspoints", &art.bonuspoints},
+    {"shield", &art.shield},
+    {"geckosplat", &art.geckosplat},
+    {"numbers", &art.numbers},
+    {"wpn_none", &art.wpn_none},
+    {"wpn_curve", &art.wpn[0]},
+    {"wpn_freemove", &art.wpn[1]},
+    {"wpn_machinegun", &art.wpn[2]},
+    {"wpn_shield", &art.wpn[3]},
+    {"wpn_lock", &art.wpn[4]},
+};
+
+bool load_picture(const char* folder, const char* file, Bitmap* bitmap) {
+  char path[PATH_BYTES];
+  plat_format(path, sizeof path, "%s/%s", folder, file);
+  return gfx_load_bmp(bitmap, path);
+}
+
+bool load_pictures(const char* folder, const NamedBitmap* list, size_t count) {
+  bool ok = true;
+  for (size_t i = 0; i < count; i++) ok = load_picture(folder, list[i].file, list[i].bitmap) && ok;
+  return ok;
+}
+
+bool can_open(const char* path) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+// packs/<key> inside the artwork folder, for a selected pack.
+void pack_folder(char* out, size_t capacity) {
+  plat_format(out, capacity, "%s/packs/%s", art_folder, PACK_KEYS[art_pack]);
+}
+
+}  // namespace
+
+bool art_load_sheet(SpriteSheet* sheet, const char* name) {
+  gfx_free_bitmap(&sheet->bitmap);
+  if (art_pack > 0) {
+    char pack[PATH_BYTES], probe[PATH_BYTES];
+    pack_folder(pack, sizeof pack);
+    plat_format(probe, sizeof probe, "%s/spr/%s.bmp", pack, name);
+    // The pack's picture alone decides; its .spr then comes from the pack
+    // too, and the artwork folder is not tried again.
+    if (can_open(probe)) return gfx_load_sprite_sheet(sheet, pack, name);
+  }
+  return gfx_load_sprite_sheet(sheet, art_folder, name);
+}
+
+bool art_load_sheets() {
+  bool ok = true;
+  for (const auto& s : SHEETS) ok = art_load_sheet(s.sheet, s.name) && ok;
+  return ok;
+}
+
+void art_set_pack(int pack) {
+  art_pack = (pack >= 0 && pack < PACK_COUNT) ? pack : 0;
+  art_load_sheets();
+  if (art_pack > 0) {
+    char folder[PATH_BYTES], probe[PATH_BYTES];
+    pack_folder(folder, sizeof folder);
+    plat_format(probe, sizeof probe, "%s/snd/music_loop.wav", folder);
+    if (can_open(probe)) {
+      snd_load_bank(folder);
+      return;
+    }
+  }
+  snd_load_bank(art_folder);
+}
+
+bool art_load_all(const char* folder) {
+  plat_copy(art_folder, sizeof art_folder, folder);
+  char name[64];
+
+  bool pictures = load_pictures(folder, FIRST_PICTURES, SDL_arraysize(FIRST_PICTURES));
+  for (int i = 0; i < ART_GAMEOVER_FRAMES; i++) {
+    plat_format(name, sizeof name, "gameover_anim%d.bmp", i);
+    pictures = load_picture(folder, name, &art.gameover_anim[i]) && pictures;
+  }
+  pictures = load_picture(folder, "pattern_401.bmp", &art.pattern_401) && pictures;
+  for (int i = 0; i < ART_FIELD_PATTERNS; i++) {
+    plat_format(name, sizeof name, "pattern_%d.bmp", 128 + i);
+    pictures = load_picture(folder, name, &art.pattern[i]) && pictures;
+  }
+  if (pictures) {
+    title_palette = art.title_logo.palette;
+    game_palette = art.pattern[0].palette;
+  }
+  bool ok = pictures;
+
+  for (const auto& f : FONTS) ok = gfx_load_font(f.font, folder, f.name) && ok;
+  ok = art_load_sheets() && ok;
+  ok = art_load_strings(folder) && ok;
+  for (int i = 0; i < ART_ABOUT_PAGES; i++) {
+    plat_format(name, sizeof name, "about_%d", i);
+    ok = art_load_page(folder, name, &art.about[i]) && ok;
+  }
+  ok = art_load_page(folder, "poem", &art.poem) && ok;
+  ok = load_pictures(folder, ABOUT_PICTURES, SDL_arraysize(ABOUT_PICTURES)) && ok;
+  ok = gfx_load_cursor(folder) && ok;
+  snd_load_bank(folder);
+  return ok;
+}
