@@ -1,0 +1,387 @@
+// Format notes. A picture starts with a size word (ignored: it overflows for
+// large pictures) and the picture frame (top, left, bottom, right as s16).
+// Version 1 pictures continue with one-byte opcodes, usually after the
+// version opcode 0x11 0x01; version 2 pictures start with 0x0011 0x02FF and
+// use two-byte opcodes. Each opcode is followed by its data, whose length is
+// fixed, counted by the data itself (a size word, a count byte, a length
+// word), or, for unused opcodes from 0x0100 up, told by the opcode number so
+// that old readers can skip new opcodes. 0x00FF ends the picture.
+//
+// The bitmap opcodes carry a bitmap or a pixel map:
+//
+//   [base address u32: DirectBits only]
+//   row bytes u16 (top bit set: a pixel map follows)   bounds (4 x s16)
+//   [pixel map, 36 bytes: version, pack type (+2), pack size, resolutions,
+//    pixel type, pixel size (+18), component count (+20), component size,
+//    plane bytes, colour table handle, reserved]
+//   [colour table, indexed pixel maps only: seed u32, flags u16, size u16
+//    (entries - 1), entries of value, red, green, blue (u16 each)]
+//   source rectangle, destination rectangle, transfer mode u16
+//   [mask region: a size word counting itself, Rgn opcodes only]
+//   the rows: raw, or PackBits with a byte count ahead of each row
+//
+// PackBits: a flag byte f below 128 is followed by f + 1 literal units; a
+// flag byte f from 128 up is followed by one unit that repeats 257 - f times.
+// A unit is a byte, or two bytes for 16-bit pixels.
+//
+// Everything is big-endian. Every byte is read through byte_at, which gives 0
+// past the end of the picture: a damaged picture decodes to odd pixels, never
+// to a read outside it.
+#include "extract/pict.h"
+
+#include <cstring>
+
+#include "extract/run.h"
+
+namespace {
+
+struct Pict {
+  const uint8_t* bytes;
+  uint64_t length;
+};
+
+uint32_t byte_at(const Pict* p, uint64_t pos) { return pos < p->length ? p->bytes[pos] : 0; }
+uint32_t u16_at(const Pict* p, uint64_t pos) { return byte_at(p, pos) << 8 | byte_at(p, pos + 1); }
+uint32_t u32_at(const Pict* p, uint64_t pos) { return u16_at(p, pos) << 16 | u16_at(p, pos + 2); }
+int s16_at(const Pict* p, uint64_t pos) { return (int16_t)u16_at(p, pos); }
+
+bool is_bitmap_opcode(int op) {
+  return op == 0x90 || op == 0x91 || (op >= 0x98 && op <= 0x9B);
+}
+
+const char NO_BITMAP_OPS[] = "no bitmap ops (vector-only PICT)";
+
+// The data length of a non-bitmap opcode whose data starts at pos: set
+// *length, or answer the text that ends the walk.
+const char* opcode_length(const Pict* p, uint64_t pos, int op, uint64_t* length) {
+  int fixed = xtr_pict_opcode_size(op);
+  if (fixed != XTR_PICT_NO_SIZE) {
+    *length = (uint64_t)fixed;
+    return nullptr;
+  }
+  if (op == 0x01 || (op >= 0x70 && op <= 0x74) || (op >= 0x78 && op <= 0x7C) ||
+      (op >= 0x80 && op <= 0x84)) {
+    *length = u16_at(p, pos);  // a region or polygon: its size word counts itself
+  } else if (op == 0x28) {
+    *length = 5 + (uint64_t)byte_at(p, pos + 4);
+  } else if (op == 0x29 || op == 0x2A) {
+    *length = 2 + (uint64_t)byte_at(p, pos + 1);
+  } else if (op == 0x2B) {
+    *length = 3 + (uint64_t)byte_at(p, pos + 2);
+  } else if (op == 0x2C) {
+    *length = 2 + (uint64_t)u16_at(p, pos);
+  } else if (op == 0xA1) {
+    *length = 4 + (uint64_t)u16_at(p, pos + 2);
+  } else if (op == 0x8200 || op == 0x8201) {
+    return "QuickTime PICT";
+  } else if (op < 0x0100) {
+    return "unknown picture opcode";
+  } else if (op < 0x8000) {
+    *length = 2 * (uint64_t)(op >> 8);
+  } else if (op < 0x8100) {
+    *length = 0;
+  } else {
+    *length = 4 + (uint64_t)u32_at(p, pos);
+  }
+  return nullptr;
+}
+
+void grow(PictPixels* px, uint64_t more) {
+  uint64_t need = px->length + more;
+  if (need <= px->capacity) return;
+  uint64_t cap = px->capacity ? px->capacity : 4096;
+  while (cap < need) cap *= 2;
+  px->data = (uint8_t*)xtr_realloc(px->data, cap);
+  px->capacity = cap;
+}
+
+// Appends n picture bytes from pos, zeros past the end of the picture.
+void append_bytes(const Pict* p, uint64_t pos, uint64_t n, PictPixels* px) {
+  if (n == 0) return;
+  grow(px, n);
+  uint64_t inside = pos < p->length ? p->length - pos : 0;
+  if (inside > n) inside = n;
+  if (inside) std::memcpy(px->data + px->length, p->bytes + pos, (size_t)inside);
+  std::memset(px->data + px->length + inside, 0, (size_t)(n - inside));
+  px->length += n;
+}
+
+void read_colour_table(const Pict* p, uint64_t* pos, PictBitmap* bm) {
+  uint32_t flags = u16_at(p, *pos + 4);
+  uint32_t entries = u16_at(p, *pos + 6) + 1;
+  *pos += 8;
+  for (uint32_t i = 0; i < entries; i++, *pos += 8) {
+    uint32_t index = (flags & 0x8000) ? i : u16_at(p, *pos);
+    if (index >= 256) continue;
+    bm->defined[index] = 1;
+    bm->colours[index][0] = (uint8_t)byte_at(p, *pos + 2);
+    bm->colours[index][1] = (uint8_t)byte_at(p, *pos + 4);
+    bm->colours[index][2] = (uint8_t)byte_at(p, *pos + 6);
+  }
+  bm->has_colour_table = 1;
+}
+
+// The byte of a row, 0 past its length.
+uint8_t row_byte(const PictBitmap* bm, int y, uint64_t x) {
+  return x < bm->row_length[y] ? bm->pixels[bm->row_start[y] + x] : 0;
+}
+
+void paint(const PictBitmap* bm, const PictRect* frame, RgbCanvas* canvas) {
+  int dy = bm->dest.top - frame->top;
+  int dx = bm->dest.left - frame->left;
+  int i0 = dy < 0 ? -dy : 0, i1 = canvas->height - dy;
+  int j0 = dx < 0 ? -dx : 0, j1 = canvas->width - dx;
+  if (i1 > bm->height) i1 = bm->height;
+  if (j1 > bm->width) j1 = bm->width;
+  for (int i = i0; i < i1; i++) {
+    uint8_t* to = canvas->rgb + ((uint64_t)(dy + i) * canvas->width + (uint64_t)(dx + j0)) * 3;
+    for (int j = j0; j < j1; j++, to += 3) {
+      PictRgb c = xtr_pixel_rgb(bm, j, i);
+      to[0] = c.r;
+      to[1] = c.g;
+      to[2] = c.b;
+    }
+  }
+}
+
+}  // namespace
+
+int xtr_pict_opcode_size(int op) {
+  if (op == 0x0C00) return 24;
+  if (op < 0 || op > 0xFF) return XTR_PICT_NO_SIZE;
+  int low = op & 0x0F;
+  switch (op) {
+    case 0x00: case 0x1C: case 0x1E:
+      return 0;
+    case 0x03: case 0x04: case 0x05: case 0x08: case 0x0D: case 0x23: case 0xA0:
+      return 2;
+    case 0x06: case 0x07: case 0x0B: case 0x0C: case 0x0E: case 0x0F: case 0x21:
+      return 4;
+    case 0x1A: case 0x1B: case 0x1D: case 0x1F: case 0x22:
+      return 6;
+    case 0x02: case 0x09: case 0x0A: case 0x10: case 0x20:
+      return 8;
+    default:
+      break;
+  }
+  // The shape families: frame, paint, erase, invert, fill (low nibble 0-4),
+  // and the same on the last shape (8-C).
+  bool explicit_shape = low <= 4, same_shape = low >= 8 && low <= 0xC;
+  switch (op >> 4) {
+    case 0x3: case 0x4: case 0x5:  // rectangles, rounded rectangles, ovals
+      if (explicit_shape) return 8;
+      if (same_shape) return 0;
+      break;
+    case 0x6:  // arcs
+      if (explicit_shape) return 12;
+      if (same_shape) return 4;
+      break;
+    default:
+      break;
+  }
+  return XTR_PICT_NO_SIZE;
+}
+
+uint64_t xtr_unpack_row(const uint8_t* pict, uint64_t length, uint64_t pos, bool two_byte_count,
+                        int unit, PictPixels* px) {
+  Pict p{pict, length};
+  uint64_t count = two_byte_count ? u16_at(&p, pos) : byte_at(&p, pos);
+  pos += two_byte_count ? 2 : 1;
+  uint64_t end = pos + count;
+  uint64_t at = pos;
+  while (at < end) {
+    uint32_t flag = byte_at(&p, at++);
+    if (flag < 128) {
+      uint64_t n = (uint64_t)(flag + 1) * (uint64_t)unit;
+      append_bytes(&p, at, n, px);
+      at += n;
+    } else {
+      uint64_t times = 257 - flag;
+      uint64_t n = times * (uint64_t)unit;
+      grow(px, n);
+      uint8_t* to = px->data + px->length;
+      if (unit == 1) {
+        std::memset(to, (int)byte_at(&p, at), (size_t)times);
+      } else {
+        for (uint64_t k = 0; k < n; k++) to[k] = (uint8_t)byte_at(&p, at + k % (uint64_t)unit);
+      }
+      px->length += n;
+      at += (uint64_t)unit;
+    }
+  }
+  return end;
+}
+
+uint64_t xtr_pict_bitmap(const uint8_t* pict, uint64_t length, uint64_t pos, int op,
+                         PictBitmap* bm) {
+  Pict p{pict, length};
+  *bm = PictBitmap{};
+  bool direct = op == 0x9A || op == 0x9B;
+  if (direct) pos += 4;  // base address
+  uint32_t row_bytes = u16_at(&p, pos);
+  PictRect bounds{s16_at(&p, pos + 2), s16_at(&p, pos + 4), s16_at(&p, pos + 6),
+                  s16_at(&p, pos + 8)};
+  pos += 10;
+  bm->pixel_size = 1;
+  bm->component_count = 1;
+  if (row_bytes & 0x8000) {
+    bm->pack_type = (int)u16_at(&p, pos + 2);
+    bm->pixel_size = (int)u16_at(&p, pos + 18);
+    bm->component_count = (int)u16_at(&p, pos + 20);
+    pos += 36;
+    if (!direct) read_colour_table(&p, &pos, bm);
+  }
+  pos += 8;  // source rectangle
+  bm->dest = PictRect{s16_at(&p, pos), s16_at(&p, pos + 2), s16_at(&p, pos + 4), s16_at(&p, pos + 6)};
+  pos += 8 + 2;  // and the transfer mode
+  if (op == 0x91 || op == 0x99 || op == 0x9B) pos += u16_at(&p, pos);  // mask region
+
+  int width = bounds.right - bounds.left;
+  int height = bounds.bottom - bounds.top;
+  if (width < 0 || height < 0 || width > XTR_PICT_MAX_SIDE || height > XTR_PICT_MAX_SIDE)
+    xtr_fail("a picture has a strange size (%d x %d)", width, height);
+  bm->width = width;
+  bm->height = height;
+  bm->row_count = height;
+  bm->row_start = (uint64_t*)xtr_alloc(sizeof(uint64_t) * (uint64_t)height);
+  bm->row_length = (uint64_t*)xtr_alloc(sizeof(uint64_t) * (uint64_t)height);
+
+  uint64_t n = row_bytes & 0x3FFF;
+  bool packed = op >= 0x98 && n >= 8 && bm->pack_type != 1;
+  int unit = bm->pixel_size == 16 ? 2 : 1;
+  PictPixels px{};
+  for (int y = 0; y < height; y++) {
+    bm->row_start[y] = px.length;
+    if (packed) {
+      pos = xtr_unpack_row(pict, length, pos, n > 250, unit, &px);
+    } else {
+      uint64_t inside = pos < length ? length - pos : 0;
+      append_bytes(&p, pos, n < inside ? n : inside, &px);
+      pos += n;
+    }
+    bm->row_length[y] = px.length - bm->row_start[y];
+  }
+  bm->pixels = px.data ? px.data : (uint8_t*)xtr_alloc(1);
+  bm->pixel_length = px.length;
+  return pos;
+}
+
+int xtr_pixel_index(const PictBitmap* bm, int x, int y) {
+  if (y < 0 || y >= bm->row_count || x < 0) return 0;
+  int size = bm->pixel_size;
+  if (size == 8) return row_byte(bm, y, (uint64_t)x);
+  if (size != 1 && size != 2 && size != 4) return 0;
+  int per_byte = 8 / size;
+  uint8_t b = row_byte(bm, y, (uint64_t)(x / per_byte));
+  return (b >> (8 - size * (x % per_byte + 1))) & ((1 << size) - 1);
+}
+
+PictRgb xtr_pixel_rgb(const PictBitmap* bm, int x, int y) {
+  PictRgb black{0, 0, 0};
+  int size = bm->pixel_size;
+  if (size == 1 || size == 2 || size == 4 || size == 8) {
+    int index = xtr_pixel_index(bm, x, y);
+    if (bm->has_colour_table) {
+      if (index < 256 && bm->defined[index])
+        return PictRgb{bm->colours[index][0], bm->colours[index][1], bm->colours[index][2]};
+      return black;
+    }
+    if (size == 1) return index == 0 ? PictRgb{255, 255, 255} : black;
+    uint8_t grey = (uint8_t)(index * 17);
+    return PictRgb{grey, grey, grey};
+  }
+  if (y < 0 || y >= bm->row_count || x < 0) return black;
+  uint64_t ux = (uint64_t)x, w = (uint64_t)bm->width;
+  if (size == 16) {
+    uint32_t v = (uint32_t)row_byte(bm, y, 2 * ux) << 8 | row_byte(bm, y, 2 * ux + 1);
+    return PictRgb{(uint8_t)(((v >> 10) & 31) * 255 / 31), (uint8_t)(((v >> 5) & 31) * 255 / 31),
+                   (uint8_t)((v & 31) * 255 / 31)};
+  }
+  if (size == 32) {
+    if (bm->component_count == 3 || bm->component_count == 4) {
+      uint64_t at = bm->component_count == 4 ? ux + w : ux;  // planes; skip alpha
+      return PictRgb{row_byte(bm, y, at), row_byte(bm, y, at + w), row_byte(bm, y, at + 2 * w)};
+    }
+    return PictRgb{row_byte(bm, y, 4 * ux + 1), row_byte(bm, y, 4 * ux + 2),
+                   row_byte(bm, y, 4 * ux + 3)};
+  }
+  return black;
+}
+
+// 1. The frame and, for a canvas, its size. 2. The version and the first
+// opcode. 3. The opcode loop: bitmaps are decoded (captured, painted), every
+// other opcode is stepped over by its data length, until the end opcode or
+// the end of the picture.
+const char* xtr_pict_walk(const uint8_t* pict, uint64_t length, PictBitmap* capture,
+                          bool* captured, RgbCanvas* canvas) {
+  Pict p{pict, length};
+  if (captured) *captured = false;
+  auto frame_field = [&](uint64_t at) { return at + 2 <= length ? s16_at(&p, at) : 0; };
+  PictRect frame{frame_field(2), frame_field(4), frame_field(6), frame_field(8)};
+
+  if (canvas) {
+    int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    if (w < 1) w = 1;
+    if (h < 1) h = 1;
+    if (w > XTR_PICT_MAX_SIDE || h > XTR_PICT_MAX_SIDE) return "picture too large";
+    canvas->width = w;
+    canvas->height = h;
+    canvas->rgb = (uint8_t*)xtr_alloc((uint64_t)w * (uint64_t)h * 3);
+    std::memset(canvas->rgb, 255, (size_t)w * (size_t)h * 3);
+  }
+
+  bool v2 = length >= 14 && pict[10] == 0x00 && pict[11] == 0x11 && pict[12] == 0x02 &&
+            pict[13] == 0xFF;
+  uint64_t opsize = v2 ? 2 : 1;
+  uint64_t pos = v2 ? 14 : (byte_at(&p, 10) == 0x11 && byte_at(&p, 11) == 0x01 ? 12 : 10);
+  if (pos + opsize > length) return NO_BITMAP_OPS;
+
+  bool keep = capture != nullptr;  // the first bitmap is still wanted
+  int bitmaps = 0;
+  while (pos + opsize <= length) {
+    int op = v2 ? (int)u16_at(&p, pos) : (int)pict[pos];
+    pos += opsize;
+    if (op == 0xFF) break;
+    if (is_bitmap_opcode(op)) {
+      // A bitmap that is neither captured nor needed any more is released
+      // once painted, so pictures of many bitmaps cost the memory of one.
+      int mark = xtr_mark();
+      PictBitmap bm;
+      pos = xtr_pict_bitmap(pict, length, pos, op, &bm);
+      bitmaps++;
+      if (canvas) paint(&bm, &frame, canvas);
+      if (keep) {
+        *capture = bm;
+        if (captured) *captured = true;
+        keep = false;
+      } else {
+        xtr_release_to(mark);
+      }
+      continue;
+    }
+    uint64_t data = 0;
+    if (const char* text = opcode_length(&p, pos, op, &data)) return text;
+    pos += data;
+  }
+  return bitmaps > 0 ? nullptr : NO_BITMAP_OPS;
+}
+
+const char* xtr_pict_indexed(const uint8_t* pict, uint64_t length, IndexedImage* image) {
+  PictBitmap bm;
+  bool captured = false;
+  if (const char* text = xtr_pict_walk(pict, length, &bm, &captured, nullptr)) return text;
+  if (!captured) return "no bitmap";
+  if (bm.pixel_size != 1 && bm.pixel_size != 2 && bm.pixel_size != 4 && bm.pixel_size != 8)
+    return "not indexed";
+  *image = IndexedImage{};
+  image->width = bm.width;
+  image->height = bm.height;
+  image->has_colour_table = bm.has_colour_table;
+  std::memcpy(image->defined, bm.defined, sizeof image->defined);
+  std::memcpy(image->colours, bm.colours, sizeof image->colours);
+  image->pixels = (int*)xtr_alloc(sizeof(int) * (uint64_t)bm.width * (uint64_t)bm.height);
+  int* to = image->pixels;
+  for (int y = 0; y < bm.height; y++)
+    for (int x = 0; x < bm.width; x++) *to++ = xtr_pixel_index(&bm, x, y);
+  return nullptr;
+}

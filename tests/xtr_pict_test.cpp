@@ -1,0 +1,474 @@
+// The picture decoder: every bitmap opcode family, the opcode walk, the
+// canvas, the returned texts and the decoding edge cases.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "extract/pict.h"
+#include "extract/run.h"
+#include "wr_pict.h"
+#include "xtr_test_util.h"
+
+namespace {
+
+struct Indexed {
+  std::string text;  // the returned text, or the run's message, or ""
+  int width = 0, height = 0;
+  bool has_table = false;
+  std::vector<int> pixels;
+  std::vector<uint32_t> table;  // 0xRRGGBB of defined entries, else 0xFFFFFFFF
+};
+
+Indexed indexed(const WrBytes& pict) {
+  Indexed r;
+  std::string message = xtr_try([&] {
+    IndexedImage img;
+    const char* text = xtr_pict_indexed(pict.data(), pict.size(), &img);
+    if (text) {
+      r.text = text;
+      return;
+    }
+    r.width = img.width;
+    r.height = img.height;
+    r.has_table = img.has_colour_table;
+    r.pixels.assign(img.pixels, img.pixels + img.width * img.height);
+    for (int i = 0; i < 256; i++)
+      r.table.push_back(img.defined[i] ? (uint32_t)img.colours[i][0] << 16 |
+                                             (uint32_t)img.colours[i][1] << 8 | img.colours[i][2]
+                                       : 0xFFFFFFFFu);
+  });
+  if (!message.empty()) r.text = message;
+  return r;
+}
+
+struct Canvas {
+  std::string text;
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;  // 0xRRGGBB per pixel
+  uint32_t at(int x, int y) const { return rgb[(size_t)(y * width + x)]; }
+};
+
+Canvas canvas(const WrBytes& pict) {
+  Canvas c;
+  std::string message = xtr_try([&] {
+    RgbCanvas rc;
+    const char* text = xtr_pict_walk(pict.data(), pict.size(), nullptr, nullptr, &rc);
+    if (text) {
+      c.text = text;
+      return;
+    }
+    c.width = rc.width;
+    c.height = rc.height;
+    for (int i = 0; i < rc.width * rc.height; i++)
+      c.rgb.push_back((uint32_t)rc.rgb[3 * i] << 16 | (uint32_t)rc.rgb[3 * i + 1] << 8 |
+                      rc.rgb[3 * i + 2]);
+  });
+  if (!message.empty()) c.text = message;
+  return c;
+}
+
+std::vector<int> some_indexes(int w, int h, int depth) {
+  std::vector<int> v;
+  for (int i = 0; i < w * h; i++) v.push_back((i * 7 + i / w) % (1 << depth));
+  return v;
+}
+
+// A palette whose entry i is a colour made from i, stored by value.
+std::vector<WrColour> table_for(int depth) {
+  std::vector<WrColour> t;
+  for (int i = 0; i < (1 << depth); i++)
+    t.push_back({(uint16_t)i, (uint16_t)(i * 0x0101), (uint16_t)((255 - i) * 0x0101),
+                 (uint16_t)((i * 3 % 256) * 0x0101)});
+  return t;
+}
+uint32_t table_rgb(int i) { return (uint32_t)i << 16 | (uint32_t)(255 - i) << 8 | (uint32_t)(i * 3 % 256); }
+
+WrBitmap indexed_bitmap(int w, int h, int depth, const std::vector<int>& idx) {
+  WrBitmap bm;
+  bm.pixel_size = depth;
+  bm.bounds = {0, 0, h, w};
+  bm.colours = table_for(depth);
+  bm.rows = wr_rows_indexed(w, h, depth, idx, wr_bitmap_row_bytes(bm));
+  return bm;
+}
+
+WrBytes picture_of(int version, WrRect frame, int opcode, const WrBitmap& bm, bool end = true) {
+  WrPict p;
+  wr_pict_begin(&p, version, frame);
+  wr_pict_bitmap(&p, opcode, bm);
+  if (end) wr_pict_end(&p);
+  return p.bytes;
+}
+
+const char VECTOR_ONLY[] = "no bitmap ops (vector-only PICT)";
+
+}  // namespace
+
+TEST(XtrPict, PackBitsRectWithColourTable) {
+  const int w = 40, h = 6;
+  std::vector<int> idx = some_indexes(w, h, 8);
+  WrBitmap bm = indexed_bitmap(w, h, 8, idx);
+  for (bool end : {true, false}) {
+    WrBytes pict = picture_of(2, {0, 0, h, w}, 0x98, bm, end);
+    Indexed r = indexed(pict);
+    ASSERT_EQ(r.text, "") << end;
+    EXPECT_EQ(r.width, w);
+    EXPECT_EQ(r.height, h);
+    EXPECT_TRUE(r.has_table);
+    EXPECT_EQ(r.pixels, idx);
+    EXPECT_EQ(r.table[200], table_rgb(200));
+    Canvas c = canvas(pict);
+    ASSERT_EQ(c.text, "");
+    EXPECT_EQ(c.at(5, 3), table_rgb(idx[3 * w + 5]));
+  }
+}
+
+TEST(XtrPict, IndexedFamiliesAtEveryDepth) {
+  for (int opcode : {0x90, 0x91, 0x98, 0x99}) {
+    for (int depth : {1, 2, 4, 8}) {
+      const int w = 37, h = 5;
+      std::vector<int> idx = some_indexes(w, h, depth);
+      WrBitmap bm = indexed_bitmap(w, h, depth, idx);
+      bm.colours_by_position = depth == 2;  // index by position: the same here
+      bm.has_mask = true;
+      bm.mask = {0, 0, h, w};
+      bm.mask_extra = {0, 1, 0, 5, 0x7F, 0xFF};  // a region with scan lines
+      bm.dst = {10, 20, 10 + h, 20 + w};
+      WrBytes pict = picture_of(2, {10, 20, 10 + h, 20 + w}, opcode, bm);
+      Indexed r = indexed(pict);
+      ASSERT_EQ(r.text, "") << opcode << " " << depth;
+      EXPECT_EQ(r.pixels, idx) << opcode << " " << depth;
+      Canvas c = canvas(pict);
+      ASSERT_EQ(c.text, "");
+      for (int y = 0; y < h; y++)
+        for (int x = 0; x < w; x++)
+          ASSERT_EQ(c.at(x, y), table_rgb(idx[(size_t)(y * w + x)])) << opcode << " " << depth;
+    }
+  }
+}
+
+TEST(XtrPict, PlainBitmapsInBothVersions) {
+  const int w = 70, h = 3;  // 10 row bytes: packed in PackBitsRect
+  std::vector<int> idx = some_indexes(w, h, 1);
+  WrBitmap bm;
+  bm.pixmap = false;
+  bm.bounds = {0, 0, h, w};
+  bm.rows = wr_rows_indexed(w, h, 1, idx, wr_bitmap_row_bytes(bm));
+  for (int version : {1, 2}) {
+    for (int opcode : {0x90, 0x98}) {
+      WrBytes pict = picture_of(version, {0, 0, h, w}, opcode, bm);
+      Indexed r = indexed(pict);
+      ASSERT_EQ(r.text, "");
+      EXPECT_FALSE(r.has_table);
+      EXPECT_EQ(r.pixels, idx);
+      Canvas c = canvas(pict);
+      EXPECT_EQ(c.at(1, 0), idx[1] ? 0u : 0xFFFFFFu);
+      EXPECT_EQ(c.at(9, 2), idx[2 * w + 9] ? 0u : 0xFFFFFFu);
+    }
+  }
+}
+
+TEST(XtrPict, DirectBitsPaintButAreNotIndexed) {
+  const int w = 30, h = 4;
+  std::vector<uint32_t> rgb;
+  for (int i = 0; i < w * h; i++) rgb.push_back((uint32_t)(i * 2654435761u) & 0xFFFFFF);
+  struct Case {
+    int opcode, pixel_size, cmp, pack;
+  };
+  const Case cases[] = {
+      {0x9A, 32, 3, 4}, {0x9A, 32, 4, 4}, {0x9B, 32, 3, 4},  // planes, packed
+      {0x9A, 32, 1, 1}, {0x9B, 32, 1, 1},                    // chunky x r g b, unpacked
+      {0x9A, 16, 3, 3}, {0x9B, 16, 3, 0},                    // 5-5-5, packed by words
+  };
+  for (const Case& k : cases) {
+    WrBitmap bm;
+    bm.pixel_size = k.pixel_size;
+    bm.component_count = k.cmp;
+    bm.pack_type = k.pack;
+    bm.bounds = {0, 0, h, w};
+    int rb = wr_bitmap_row_bytes(bm);
+    bm.rows = k.pixel_size == 16 ? wr_rows_rgb16(w, h, rgb, rb) : wr_rows_rgb32(w, h, rgb, k.cmp, rb);
+    WrBytes pict = picture_of(2, {0, 0, h, w}, k.opcode, bm);
+    EXPECT_EQ(indexed(pict).text, "not indexed");
+    Canvas c = canvas(pict);
+    ASSERT_EQ(c.text, "");
+    for (int i = 0; i < w * h; i++) {
+      uint32_t want = rgb[(size_t)i];
+      if (k.pixel_size == 16) {
+        auto widen = [](uint32_t v) { return (v >> 3) * 255 / 31; };
+        want = widen(want >> 16 & 255) << 16 | widen(want >> 8 & 255) << 8 | widen(want & 255);
+      }
+      ASSERT_EQ(c.rgb[(size_t)i], want) << k.opcode << " " << k.pixel_size << " " << k.cmp;
+    }
+  }
+}
+
+TEST(XtrPict, PixelColoursWithoutATable) {
+  // A direct opcode of 4 or 8 bits carries no table: greys of index x 17.
+  // 16-bit components widen as v x 255 / 31.
+  std::string message = xtr_try([] {
+    PictBitmap bm{};
+    uint64_t start[1] = {0}, length[1] = {4};
+    uint8_t px[4] = {0xF1, 0x0A, 0x80, 0x3F};
+    bm.row_count = 1;
+    bm.width = 2;
+    bm.row_start = start;
+    bm.row_length = length;
+    bm.pixels = px;
+    bm.pixel_size = 4;
+    EXPECT_EQ(xtr_pixel_rgb(&bm, 0, 0).r, 255);
+    EXPECT_EQ(xtr_pixel_rgb(&bm, 1, 0).g, 17);
+    EXPECT_EQ(xtr_pixel_index(&bm, 9, 0), 0);  // past the row
+    EXPECT_EQ(xtr_pixel_index(&bm, 0, 1), 0);  // past the rows
+    bm.pixel_size = 8;
+    EXPECT_EQ(xtr_pixel_rgb(&bm, 1, 0).b, 0x0A * 17 % 256);
+    bm.pixel_size = 2;
+    EXPECT_EQ(xtr_pixel_index(&bm, 3, 0), 1);
+    EXPECT_EQ(xtr_pixel_rgb(&bm, 0, 0).r, 3 * 17);
+    bm.pixel_size = 16;  // 0x80 0x3F at x = 1: top bit ignored, r 0, g 1, b 31
+    PictRgb c = xtr_pixel_rgb(&bm, 1, 0);
+    EXPECT_EQ(c.r, 0);
+    EXPECT_EQ(c.g, 8);
+    EXPECT_EQ(c.b, 255);
+    bm.pixel_size = 24;
+    EXPECT_EQ(xtr_pixel_rgb(&bm, 0, 0).r, 0);  // any other size is black
+  });
+  EXPECT_EQ(message, "");
+}
+
+TEST(XtrPict, OpcodesAreSteppedOver) {
+  auto shapes = [](WrPict* p) {
+    wr_pict_clip(p, {0, 0, 50, 50});
+    wr_pict_font(p, 3);
+    wr_pict_face(p, 1);
+    wr_pict_text_size(p, 9);
+    wr_pict_fg_colour(p, 0xFFFF, 0, 0x8000);
+    wr_pict_long_text(p, 100, 20, "Hello");
+    wr_pict_dh_text(p, 30, "odd");
+    wr_pict_dv_text(p, 12, "");
+    wr_pict_dhdv_text(p, 1, 2, "words here");
+    wr_pict_line(p, 1, 2, 3, 4);
+    wr_pict_rect(p, 0x30, {1, 1, 5, 5});
+    wr_pict_rect(p, 0x31, {1, 1, 5, 5});
+    wr_pict_same_rect(p, 0x38);
+    wr_pict_same_rect(p, 0x3C);
+    wr_pict_long_comment(p, 100, {1, 2, 3});
+    wr_pict_raw(p, 0xA0, {0, 5});              // short comment
+    wr_pict_raw(p, 0x2C, {0, 3, 9, 9, 9});     // font name
+    wr_pict_raw(p, 0x62, WrBytes(12, 0));      // paint arc
+    wr_pict_raw(p, 0x70, {0, 4, 1, 1});        // polygon, size word counts itself
+  };
+  std::vector<int> idx = some_indexes(8, 2, 8);
+  WrBitmap bm = indexed_bitmap(8, 2, 8, idx);
+  for (int version : {1, 2}) {
+    WrPict p;
+    wr_pict_begin(&p, version, {0, 0, 2, 8});
+    shapes(&p);
+    wr_pict_end(&p);
+    EXPECT_EQ(indexed(p.bytes).text, VECTOR_ONLY);
+    EXPECT_EQ(canvas(p.bytes).text, VECTOR_ONLY);
+
+    wr_pict_begin(&p, version, {0, 0, 2, 8});
+    shapes(&p);
+    if (version == 2) {
+      wr_pict_raw(&p, 0x0200, {1, 2, 3, 4});            // reserved: 2 x high byte
+      wr_pict_raw(&p, 0x8000, {});                      // reserved, no data
+      wr_pict_raw(&p, 0x8100, {0, 0, 0, 3, 7, 7, 7});   // reserved, 4-byte length
+      wr_pict_raw(&p, 0x0C00, WrBytes(24, 0));
+    }
+    wr_pict_bitmap(&p, 0x98, bm);
+    Indexed r = indexed(p.bytes);
+    EXPECT_EQ(r.text, "") << version;
+    EXPECT_EQ(r.pixels, idx);
+  }
+}
+
+TEST(XtrPict, WalkTexts) {
+  WrBitmap bm = indexed_bitmap(4, 2, 8, some_indexes(4, 2, 8));
+  struct Case {
+    const char* what;
+    WrBytes pict;
+    const char* text;  // null: fine
+  };
+  std::vector<Case> cases;
+  auto with = [&](int opcode, const WrBytes& data, bool bitmap_first) {
+    WrPict p;
+    wr_pict_begin(&p, 2, {0, 0, 2, 4});
+    if (bitmap_first) wr_pict_bitmap(&p, 0x98, bm);
+    wr_pict_raw(&p, opcode, data);
+    wr_pict_bitmap(&p, 0x98, bm);
+    wr_pict_end(&p);
+    return p.bytes;
+  };
+  cases.push_back({"0x0011 inside the stream", with(0x0011, {0x02, 0xFF}, true), "unknown picture opcode"});
+  cases.push_back({"an unknown one-byte opcode", with(0x0035, {}, false), "unknown picture opcode"});
+  cases.push_back({"QuickTime", with(0x8200, {0, 0, 0, 0}, true), "QuickTime PICT"});
+  cases.push_back({"QuickTime 0x8201", with(0x8201, {0, 0, 0, 0}, false), "QuickTime PICT"});
+  cases.push_back({"empty", {}, VECTOR_ONLY});
+  cases.push_back({"header only", WrBytes(14, 0), VECTOR_ONLY});
+  {
+    WrPict p;
+    wr_pict_begin(&p, 2, {0, 0, 2, 4});
+    wr_pict_end(&p);
+    cases.push_back({"end at once", p.bytes, VECTOR_ONLY});
+  }
+  {
+    // A version 1 picture without its version opcode starts at offset 10.
+    WrBytes b = picture_of(1, {0, 0, 2, 4}, 0x98, bm);
+    b.erase(b.begin() + 10, b.begin() + 12);
+    cases.push_back({"version 1 without 0x11 0x01", b, nullptr});
+  }
+  {
+    // A length that lies past the end counts as 0; the walk then ends.
+    WrPict p;
+    wr_pict_begin(&p, 2, {0, 0, 2, 4});
+    wr_pict_bitmap(&p, 0x98, bm);
+    wr_pict_opcode(&p, 0x00A1);
+    p.bytes.push_back(0);
+    cases.push_back({"comment cut short", p.bytes, nullptr});
+  }
+  for (const Case& c : cases) {
+    Indexed r = indexed(c.pict);
+    EXPECT_EQ(r.text, c.text ? c.text : "") << c.what;
+  }
+}
+
+TEST(XtrPict, CanvasSizeLimit) {
+  WrBitmap bm = indexed_bitmap(4, 2, 8, some_indexes(4, 2, 8));
+  WrBytes wide = picture_of(2, {0, 0, 10, 4097}, 0x98, bm);
+  EXPECT_EQ(canvas(wide).text, "picture too large");
+  EXPECT_EQ(indexed(wide).text, "");
+  EXPECT_EQ(canvas(picture_of(2, {-4097, 0, 0, 10}, 0x98, bm)).text, "picture too large");
+  Canvas c = canvas(picture_of(2, {0, 4096, 4096, 4096 - 5}, 0x98, bm));  // 4096 tall, no width
+  EXPECT_EQ(c.text, "");
+  EXPECT_EQ(c.width, 1);
+  EXPECT_EQ(c.height, 4096);
+}
+
+TEST(XtrPict, DestinationIsClippedToTheCanvas) {
+  const int w = 4, h = 4;
+  std::vector<int> idx = some_indexes(w, h, 8);
+  WrBitmap bm = indexed_bitmap(w, h, 8, idx);
+  bm.dst = {-2, 8, 2, 12};  // rows 2, 3 and columns 0, 1 land in the canvas
+  Canvas c = canvas(picture_of(2, {0, 0, 10, 10}, 0x98, bm));
+  ASSERT_EQ(c.text, "");
+  for (int y = 0; y < 10; y++) {
+    for (int x = 0; x < 10; x++) {
+      uint32_t want = 0xFFFFFF;
+      if (y < 2 && x >= 8) want = table_rgb(idx[(size_t)((y + 2) * w + (x - 8))]);
+      EXPECT_EQ(c.at(x, y), want) << x << "," << y;
+    }
+  }
+}
+
+TEST(XtrPict, LaterBitmapsPaintOverEarlierOnesAndTheFirstIsIndexed) {
+  // Two thousand bitmaps: each is released once painted, so the allocation
+  // list never fills.
+  WrPict p;
+  wr_pict_begin(&p, 2, {0, 0, 2, 4});
+  for (int i = 0; i < 2000; i++) {
+    WrBitmap bm = indexed_bitmap(4, 2, 8, std::vector<int>(8, i % 256));
+    wr_pict_bitmap(&p, 0x98, bm);
+  }
+  wr_pict_end(&p);
+  Canvas c = canvas(p.bytes);
+  ASSERT_EQ(c.text, "");
+  EXPECT_EQ(c.at(3, 1), table_rgb(1999 % 256));
+  Indexed r = indexed(p.bytes);
+  ASSERT_EQ(r.text, "");
+  EXPECT_EQ(r.pixels, std::vector<int>(8, 0));
+}
+
+TEST(XtrPict, StrangeBitmapSizesEndTheRun) {
+  struct Case {
+    WrRect bounds;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{0, 5, 2, 2}, "a picture has a strange size (-3 x 2)"},
+      {{0, 0, 4097, 1}, "a picture has a strange size (1 x 4097)"},
+      {{0, -2000, 1, 2097}, "a picture has a strange size (4097 x 1)"},
+  };
+  for (const Case& k : cases) {
+    WrBitmap bm;
+    bm.bounds = k.bounds;
+    bm.row_bytes = 2;
+    bm.colours = table_for(1);
+    WrBytes pict = picture_of(2, {0, 0, 2, 2}, 0x90, bm);
+    EXPECT_EQ(indexed(pict).text, k.message);
+  }
+  // A bitmap of no pixels is fine.
+  WrBitmap empty;
+  empty.bounds = {3, 3, 3, 3};
+  empty.colours = table_for(1);
+  Indexed r = indexed(picture_of(2, {0, 0, 2, 2}, 0x98, empty));
+  EXPECT_EQ(r.text, "");
+  EXPECT_EQ(r.width, 0);
+}
+
+TEST(XtrPict, RowsThatAreReadRaw) {
+  // Under 8 row bytes, and pack type 1, rows are raw even in PackBitsRect.
+  std::vector<int> idx = some_indexes(6, 3, 8);
+  WrBitmap narrow = indexed_bitmap(6, 3, 8, idx);
+  EXPECT_EQ(wr_bitmap_row_bytes(narrow), 6);
+  EXPECT_EQ(indexed(picture_of(2, {0, 0, 3, 6}, 0x99, narrow)).pixels, idx);
+  std::vector<int> wide_idx = some_indexes(20, 3, 8);
+  WrBitmap unpacked = indexed_bitmap(20, 3, 8, wide_idx);
+  unpacked.pack_type = 1;
+  WrBytes pict = picture_of(2, {0, 0, 3, 20}, 0x98, unpacked);
+  EXPECT_EQ(indexed(pict).pixels, wide_idx);
+  // A raw row cut by the end of the picture reads as zeros past it.
+  pict.resize(pict.size() - 2 - 15);  // the end opcode and 15 bytes of the last row
+  Indexed r = indexed(pict);
+  ASSERT_EQ(r.text, "");
+  EXPECT_EQ(r.pixels[44], wide_idx[44]);
+  EXPECT_EQ(r.pixels[45], 0);
+  EXPECT_EQ(r.pixels[59], 0);
+}
+
+TEST(XtrPict, UnpackRow) {
+  struct Case {
+    const char* what;
+    WrBytes bytes;
+    bool two;
+    int unit;
+    WrBytes out;
+    uint64_t next;
+  };
+  const Case cases[] = {
+      {"flag 128 repeats 129 times", {2, 0x80, 7}, false, 1, WrBytes(129, 7), 3},
+      {"flag 129 repeats 128 times", {2, 0x81, 7}, false, 1, WrBytes(128, 7), 3},
+      {"literal run", {4, 2, 'a', 'b', 'c'}, false, 1, {'a', 'b', 'c'}, 5},
+      {"two-byte count", {0, 2, 0xFE, 1, 2}, true, 1, {1, 1, 1}, 4},
+      {"words", {0, 3, 0xFF, 0xAB, 0xCD}, true, 2, {0xAB, 0xCD, 0xAB, 0xCD}, 5},
+      {"word literals", {5, 1, 1, 2, 3, 4}, false, 2, {1, 2, 3, 4}, 6},
+      // The next row starts after the counted bytes, whatever the runs took;
+      // bytes past the picture read as zeros.
+      {"run longer than the count", {1, 4, 'x', 'y'}, false, 1, {'x', 'y', 0, 0, 0}, 2},
+      {"count past the picture", {9, 0x80}, false, 1, WrBytes(129 + 4 * 1, 0), 10},
+      {"nothing", {}, true, 1, {}, 2},
+  };
+  for (const Case& c : cases) {
+    std::string message = xtr_try([&] {
+      PictPixels px{};
+      uint64_t next = xtr_unpack_row(c.bytes.data(), c.bytes.size(), 0, c.two, c.unit, &px);
+      EXPECT_EQ(next, c.next) << c.what;
+      EXPECT_EQ(WrBytes(px.data, px.data + px.length), c.out) << c.what;
+    });
+    EXPECT_EQ(message, "") << c.what;
+  }
+}
+
+TEST(XtrPict, OpcodeSizes) {
+  const std::pair<int, int> sizes[] = {
+      {0x00, 0},  {0x1C, 0},  {0x38, 0},  {0x4C, 0},  {0x5A, 0},  {0x03, 2},  {0x04, 2},
+      {0xA0, 2},  {0x23, 2},  {0x07, 4},  {0x21, 4},  {0x68, 4},  {0x6C, 4},  {0x1A, 6},
+      {0x22, 6},  {0x02, 8},  {0x20, 8},  {0x34, 8},  {0x50, 8},  {0x60, 12}, {0x64, 12},
+      {0x0C00, 24}, {0x01, XTR_PICT_NO_SIZE}, {0x28, XTR_PICT_NO_SIZE},
+      {0x11, XTR_PICT_NO_SIZE}, {0x35, XTR_PICT_NO_SIZE}, {0x65, XTR_PICT_NO_SIZE},
+      {0x90, XTR_PICT_NO_SIZE}, {0xA1, XTR_PICT_NO_SIZE}, {0xFF, XTR_PICT_NO_SIZE},
+      {0x0100, XTR_PICT_NO_SIZE}, {0x8000, XTR_PICT_NO_SIZE}, {0x8200, XTR_PICT_NO_SIZE},
+  };
+  for (auto [op, size] : sizes) EXPECT_EQ(xtr_pict_opcode_size(op), size) << std::hex << op;
+}
