@@ -5,7 +5,9 @@
 // Frames are drawn by SDL's software renderer: it follows window resizes
 // (the offscreen GL surfaces keep their first size), and with no EGL library
 // to load, the system's GL driver stays out of the test processes (it leaks
-// on unload, which LeakSanitizer would report at every plat_quit).
+// on unload, which LeakSanitizer would report at every plat_quit). All of
+// this is set in the environment, so that programs the tests start (the game
+// itself, the tools) run the same way.
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
@@ -17,8 +19,8 @@ int main(int argc, char** argv) {
   for (int i = 0; i < SDL_GetNumVideoDrivers(); i++)
     if (std::strcmp(SDL_GetVideoDriver(i), "offscreen") == 0) video = "offscreen";
   SDL_setenv_unsafe("SDL_VIDEO_DRIVER", video, 1);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-  SDL_SetHint(SDL_HINT_EGL_LIBRARY, "vorpane-tests-draw-without-egl");
+  SDL_setenv_unsafe(SDL_HINT_RENDER_DRIVER, "software", 1);
+  SDL_setenv_unsafe(SDL_HINT_EGL_LIBRARY, "vorpane-tests-draw-without-egl", 1);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

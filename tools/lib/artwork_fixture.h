@@ -1,7 +1,8 @@
-// A small but complete artwork folder, written by the tests themselves: tiny
-// 8-bit BMPs (through SDL_SaveBMP), sprite descriptions, font tables, the
-// cursor, WAV files, strings, scores and page files. Tests write one into a
-// vt::TempDir and then break it on purpose.
+// A small but complete artwork folder, written by code: tiny 8-bit BMPs
+// (through SDL_SaveBMP), sprite descriptions, font tables, the cursor, WAV
+// files, strings, scores and page files. Tests write one into a vt::TempDir
+// and then break it on purpose; tools/make_fixture_artwork writes one for
+// starting the game without the real artwork.
 #pragma once
 #include <cstdint>
 #include <string>

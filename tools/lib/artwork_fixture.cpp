@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "test_support.h"
+#include "files.h"
 
 namespace vt {
 

@@ -1,0 +1,28 @@
+// Files and folders for tests and tools: temporary folders, whole-file
+// reads and writes, folder trees.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vt {
+// A fresh folder under the system's temporary folder, removed with all it
+// holds when the object goes away.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  std::string path;
+  std::string file(const std::string& name) const { return path + "/" + name; }
+};
+
+void write_file(const std::string& path, const std::string& bytes);
+void write_file(const std::string& path, const std::vector<uint8_t>& bytes);
+bool read_file(const std::string& path, std::string* bytes);
+std::string read_file(const std::string& path);  // empty when missing
+bool file_exists(const std::string& path);
+void make_dirs(const std::string& path);
+void remove_tree(const std::string& path);
+
+}  // namespace vt
