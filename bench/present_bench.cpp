@@ -41,32 +41,22 @@ void BM_CopyArgbFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyArgbFrame);
 
-void BM_ConvertScreenThroughPalette(benchmark::State& state) {
+// Steps 1 and 2 of a present: the table, then the whole screen through it.
+void convert_screen(benchmark::State& state,
+                    void (*convert)(const uint8_t*, uint32_t*, int, const uint32_t*)) {
   Frames& f = frames();
   uint32_t lut[256];
   for (auto _ : state) {
     plat_palette_lut(f.palette, lut);
-    plat_convert_pixels(f.screen.data(), f.dst.data(), SCREEN_PIXELS, lut);
+    convert(f.screen.data(), f.dst.data(), SCREEN_PIXELS, lut);
     benchmark::DoNotOptimize(f.dst.data());
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * SCREEN_PIXELS * 4);
 }
-BENCHMARK(BM_ConvertScreenThroughPalette);
-
-// The plain form, for processors without the vector lookup.
-void BM_ConvertScreenPlain(benchmark::State& state) {
-  Frames& f = frames();
-  uint32_t lut[256];
-  for (auto _ : state) {
-    plat_palette_lut(f.palette, lut);
-    plat_convert_pixels_plain(f.screen.data(), f.dst.data(), SCREEN_PIXELS, lut);
-    benchmark::DoNotOptimize(f.dst.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(state.iterations() * SCREEN_PIXELS * 4);
-}
-BENCHMARK(BM_ConvertScreenPlain);
+// The processor's fastest form, and the plain form that runs anywhere.
+BENCHMARK_CAPTURE(convert_screen, through_palette, plat_convert_pixels);
+BENCHMARK_CAPTURE(convert_screen, plain, plat_convert_pixels_plain);
 
 }  // namespace
 
