@@ -4,6 +4,7 @@
 // parser refuses what it cannot read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
