@@ -3,6 +3,7 @@
 
 #include "gfx/bitmap.h"
 #include "gfx_fixtures.h"
+#include "log_capture.h"
 #include "test_support.h"
 
 namespace {
@@ -77,10 +78,10 @@ TEST(GfxLoadBmp, RefusesBadFilesWithTheirMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string path = dir.file(c.name);
-    gfxt::LogCapture log;
+    vt::LogCapture log;
     EXPECT_FALSE(gfx_load_bmp(&b, path.c_str()));
     if (c.not_indexed)
-      EXPECT_TRUE(log.has(path + " is not an 8-bit indexed BMP"));
+      EXPECT_TRUE(log.has_line(path + " is not an 8-bit indexed BMP"));
     else
       EXPECT_TRUE(log.has_prefix("cannot load " + path + ": "));
     // A failed load leaves what was there.

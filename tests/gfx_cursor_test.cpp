@@ -6,6 +6,7 @@
 
 #include "gfx/cursor.h"
 #include "gfx_fixtures.h"
+#include "log_capture.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
 #include "test_support.h"
@@ -84,17 +85,17 @@ TEST(GfxCursor, RefusesBadFilesAndDrawsNoneAfterwards) {
     d.write(cursor_text());
     ASSERT_TRUE(gfx_load_cursor(d.path()));
     d.write(c.text);
-    gfxt::LogCapture log;
+    vt::LogCapture log;
     EXPECT_FALSE(gfx_load_cursor(d.path()));
-    EXPECT_TRUE(log.has("bad cursor file " + path));
+    EXPECT_TRUE(log.has_line("bad cursor file " + path));
     EXPECT_EQ(plat_cursor.width, 0);
   }
   d.write(cursor_text());
   ASSERT_TRUE(gfx_load_cursor(d.path()));
   vt::remove_tree(path);
-  gfxt::LogCapture log;
+  vt::LogCapture log;
   EXPECT_FALSE(gfx_load_cursor(d.path()));
-  EXPECT_TRUE(log.has("cannot open " + path));
+  EXPECT_TRUE(log.has_line("cannot open " + path));
   EXPECT_EQ(plat_cursor.width, 0);
 }
 

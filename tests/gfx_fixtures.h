@@ -1,5 +1,5 @@
-// Fixtures shared by the graphics tests: hand-written BMP files, a catcher
-// for SDL_Log lines, and a look at the indexed screen.
+// Fixtures shared by the graphics tests: hand-written BMP files and a look
+// at the indexed screen.
 #pragma once
 #include <SDL3/SDL.h>
 
@@ -70,33 +70,6 @@ inline std::vector<Rgb> grey_table(int n) {
   for (int i = 0; i < n; i++) t.push_back(Rgb{(uint8_t)i, (uint8_t)i, (uint8_t)i});
   return t;
 }
-
-// Collects every SDL_Log line while it lives.
-struct LogCapture {
-  LogCapture() {
-    SDL_GetLogOutputFunction(&old_fn, &old_data);
-    SDL_SetLogOutputFunction(&LogCapture::take, this);
-  }
-  ~LogCapture() { SDL_SetLogOutputFunction(old_fn, old_data); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-  bool has(const std::string& line) const {
-    for (const std::string& l : lines)
-      if (l == line) return true;
-    return false;
-  }
-  bool has_prefix(const std::string& prefix) const {
-    for (const std::string& l : lines)
-      if (l.compare(0, prefix.size(), prefix) == 0) return true;
-    return false;
-  }
-  static void SDLCALL take(void* self, int, SDL_LogPriority, const char* message) {
-    static_cast<LogCapture*>(self)->lines.push_back(message);
-  }
-  std::vector<std::string> lines;
-  SDL_LogOutputFunction old_fn = nullptr;
-  void* old_data = nullptr;
-};
 
 inline uint8_t at(int x, int y) { return plat_screen[y * SCREEN_W + x]; }
 inline void clear_screen(uint8_t index) {

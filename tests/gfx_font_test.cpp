@@ -7,6 +7,7 @@
 
 #include "gfx/font.h"
 #include "gfx_fixtures.h"
+#include "log_capture.h"
 #include "test_support.h"
 
 namespace {
@@ -89,10 +90,10 @@ TEST(GfxFontLoad, RefusesBadFilesWithTheirMessage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     d.write(c.name, c.fnt);
-    gfxt::LogCapture log;
+    vt::LogCapture log;
     OwnedFont o;
     EXPECT_FALSE(gfx_load_font(&o.f, d.path(), c.name));
-    EXPECT_TRUE(log.has("bad font file " + d.dir.file(std::string(c.name) + ".fnt")));
+    EXPECT_TRUE(log.has_line("bad font file " + d.dir.file(std::string(c.name) + ".fnt")));
   }
   // 255 lines: what was read stays in place.
   OwnedFont o;
@@ -102,10 +103,10 @@ TEST(GfxFontLoad, RefusesBadFilesWithTheirMessage) {
   EXPECT_EQ(o.f.glyphs.advance[254], 3);
   EXPECT_EQ(o.f.glyphs.advance[255], 0);
 
-  gfxt::LogCapture log;
+  vt::LogCapture log;
   vt::remove_tree(d.dir.file("short.fnt"));
   EXPECT_FALSE(gfx_load_font(&o.f, d.path(), "short"));
-  EXPECT_TRUE(log.has("cannot open " + d.dir.file("short.fnt")));
+  EXPECT_TRUE(log.has_line("cannot open " + d.dir.file("short.fnt")));
   EXPECT_FALSE(gfx_load_font(&o.f, d.path(), "nothing"));
   EXPECT_TRUE(log.has_prefix("cannot load " + d.dir.file("nothing.bmp") + ": "));
 }

@@ -4,6 +4,7 @@
 
 #include "gfx/sprite_sheet.h"
 #include "gfx_fixtures.h"
+#include "log_capture.h"
 #include "test_support.h"
 
 namespace {
@@ -73,11 +74,11 @@ TEST(GfxSpriteSheet, RefusesBadFilesWithTheirMessage) {
     if (c.spr && !*c.spr) continue;  // covered by the missing picture below
     d.write(c.name, 16, 32, 16, c.spr ? c.spr : "");
     Sheet s;
-    gfxt::LogCapture log;
+    vt::LogCapture log;
     EXPECT_FALSE(gfx_load_sprite_sheet(&s.s, d.path(), c.name));
     std::string want = c.message;
     want.replace(want.find("%s"), 2, d.dir.path);
-    EXPECT_TRUE(log.has(want)) << want;
+    EXPECT_TRUE(log.has_line(want)) << want;
   }
   // Three numbers: the ones read keep their values, the fourth reads as 0.
   Sheet s;
@@ -88,7 +89,7 @@ TEST(GfxSpriteSheet, RefusesBadFilesWithTheirMessage) {
   EXPECT_EQ(s.s.transparent, 0);
   // No picture: the BMP loader says why and the .spr is never read.
   vt::write_file(d.dir.file("spr/lonely.spr"), std::string("SPRITE 1 1 1 0\n"));
-  gfxt::LogCapture log;
+  vt::LogCapture log;
   Sheet lonely;
   EXPECT_FALSE(gfx_load_sprite_sheet(&lonely.s, d.path(), "lonely"));
   EXPECT_TRUE(log.has_prefix("cannot load " + d.dir.file("spr/lonely.bmp") + ": "));

@@ -12,9 +12,12 @@ void catch_line(void* userdata, int, SDL_LogPriority, const char* message) {
 
 }  // namespace
 
-LogCapture::LogCapture() { SDL_SetLogOutputFunction(catch_line, this); }
+LogCapture::LogCapture() {
+  SDL_GetLogOutputFunction(&old_fn, &old_data);
+  SDL_SetLogOutputFunction(catch_line, this);
+}
 
-LogCapture::~LogCapture() { SDL_SetLogOutputFunction(SDL_GetDefaultLogOutputFunction(), nullptr); }
+LogCapture::~LogCapture() { SDL_SetLogOutputFunction(old_fn, old_data); }
 
 bool LogCapture::has(const std::string& text) const {
   for (const std::string& l : lines)
@@ -25,6 +28,12 @@ bool LogCapture::has(const std::string& text) const {
 bool LogCapture::has_line(const std::string& text) const {
   for (const std::string& l : lines)
     if (l == text) return true;
+  return false;
+}
+
+bool LogCapture::has_prefix(const std::string& text) const {
+  for (const std::string& l : lines)
+    if (l.compare(0, text.size(), text) == 0) return true;
   return false;
 }
 

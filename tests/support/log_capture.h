@@ -1,5 +1,7 @@
 // Catches what SDL_Log prints while it lives, so tests can check messages.
 #pragma once
+#include <SDL3/SDL.h>
+
 #include <string>
 #include <vector>
 
@@ -14,7 +16,13 @@ struct LogCapture {
   bool has(const std::string& text) const;
   // True when some caught line is exactly text.
   bool has_line(const std::string& text) const;
+  // True when some caught line begins with text.
+  bool has_prefix(const std::string& text) const;
   std::vector<std::string> lines;
+
+ private:
+  SDL_LogOutputFunction old_fn = nullptr;  // restored when the capture ends
+  void* old_data = nullptr;
 };
 
 }  // namespace vt
