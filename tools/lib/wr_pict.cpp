@@ -48,6 +48,10 @@ void wr_pict_end(WrPict* p) {
   wr_set_be16(&p->bytes, 0, (uint32_t)(p->bytes.size() & 0xFFFF));
 }
 
+void wr_pict_align(WrPict* p) {
+  if (p->version == 2 && p->bytes.size() % 2) wr_u8(&p->bytes, 0);
+}
+
 void wr_pict_opcode(WrPict* p, int opcode) {
   if (p->version == 1) {
     wr_u8(&p->bytes, (uint32_t)opcode & 0xFF);

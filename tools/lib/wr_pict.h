@@ -50,6 +50,11 @@ struct WrBitmap {
 void wr_pict_begin(WrPict* p, int version, WrRect frame);
 // Ends with 0x00FF (0xFF in version 1) and stores the size word.
 void wr_pict_end(WrPict* p);
+// Pads a version 2 picture to an even length with one zero byte when its
+// last opcode's data was odd. The page converter reads version 2 pictures
+// as stored, every opcode on an even offset; the general picture walker
+// reads opcodes back to back, so pictures meant for it are left unpadded.
+void wr_pict_align(WrPict* p);
 // An opcode number alone (one or two bytes by version).
 void wr_pict_opcode(WrPict* p, int opcode);
 // An opcode with its data as given.
