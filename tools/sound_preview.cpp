@@ -1,0 +1,136 @@
+// Listening without a sound card: writes every sound of the stand-in
+// download as a WAV file and a picture (the waveform's envelope above, a
+// spectrogram below, time running right), and prints the levels of each.
+//   sound_preview OUTDIR
+// Columns: the id, the sample rate, the length in seconds, the peak and the
+// RMS level in dB below full scale, the samples at the very ends of the
+// 8-bit range (clipped), and the DC offset in 8-bit steps.
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "demo_sound.h"
+#include "files.h"
+
+namespace {
+
+WrBytes wav_of(const DemoSound& s, int hz) {
+  WrBytes b;
+  uint32_t n = (uint32_t)s.sound.samples.size();
+  wr_append(&b, std::string("RIFF"));
+  wr_le32(&b, n + 36);
+  wr_append(&b, std::string("WAVEfmt "));
+  wr_le32(&b, 16);
+  wr_le16(&b, 1);
+  wr_le16(&b, 1);
+  wr_le32(&b, (uint32_t)hz);
+  wr_le32(&b, (uint32_t)hz);
+  wr_le16(&b, 1);
+  wr_le16(&b, 8);
+  wr_append(&b, std::string("data"));
+  wr_le32(&b, n);
+  wr_append(&b, s.sound.samples);
+  return b;
+}
+
+void png_chunk(WrBytes* png, const char* type, const WrBytes& data) {
+  wr_be32(png, (uint32_t)data.size());
+  WrBytes body(type, type + 4);
+  wr_append(&body, data);
+  wr_append(png, body);
+  wr_be32(png, (uint32_t)crc32(0, body.data(), (uInt)body.size()));
+}
+
+// An 8-bit grey PNG.
+WrBytes png_of(int w, int h, const std::vector<uint8_t>& grey) {
+  WrBytes raw;
+  for (int y = 0; y < h; y++) {
+    raw.push_back(0);
+    raw.insert(raw.end(), grey.begin() + (long)y * w, grey.begin() + (long)(y + 1) * w);
+  }
+  uLongf size = compressBound((uLong)raw.size());
+  WrBytes packed(size);
+  compress(packed.data(), &size, raw.data(), (uLong)raw.size());
+  packed.resize(size);
+  WrBytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  WrBytes ihdr;
+  wr_be32(&ihdr, (uint32_t)w);
+  wr_be32(&ihdr, (uint32_t)h);
+  wr_append(&ihdr, WrBytes{8, 0, 0, 0, 0});
+  png_chunk(&png, "IHDR", ihdr);
+  png_chunk(&png, "IDAT", packed);
+  png_chunk(&png, "IEND", {});
+  return png;
+}
+
+WrBytes picture(const WrBytes& samples) {
+  const int W = 600, WAVE_H = 80, SPEC_H = 128, H = WAVE_H + SPEC_H;
+  std::vector<uint8_t> img((size_t)W * H, 0);
+  size_t n = samples.size();
+  for (int x = 0; x < W && n > 0; x++) {
+    size_t a = n * (size_t)x / W, z = std::max(a + 1, n * (size_t)(x + 1) / W);
+    int lo = 255, hi = 0;
+    for (size_t i = a; i < z && i < n; i++) lo = std::min(lo, (int)samples[i]), hi = std::max(hi, (int)samples[i]);
+    for (int v = lo; v <= hi; v++) img[(size_t)(WAVE_H - 1 - v * (WAVE_H - 1) / 255) * W + x] = 200;
+    img[(size_t)(WAVE_H / 2) * W + x] = std::max<uint8_t>(img[(size_t)(WAVE_H / 2) * W + x], 60);
+    // A 256-point spectrum around the column's middle, as 128 rows.
+    size_t mid = (a + z) / 2;
+    for (int k = 0; k < SPEC_H; k++) {
+      double re = 0, im = 0;
+      for (int j = 0; j < 256; j++) {
+        long i = (long)mid - 128 + j;
+        if (i < 0 || (size_t)i >= n) continue;
+        double win = 0.5 - 0.5 * std::cos(2 * M_PI * j / 255);
+        double v = ((int)samples[(size_t)i] - 128) / 128.0 * win;
+        re += v * std::cos(2 * M_PI * k * j / 256);
+        im -= v * std::sin(2 * M_PI * k * j / 256);
+      }
+      double db = 20 * std::log10(std::sqrt(re * re + im * im) + 1e-9);
+      int g = (int)std::clamp((db + 50) * 4.0, 0.0, 255.0);
+      img[(size_t)(H - 1 - k) * W + x] = (uint8_t)g;
+    }
+  }
+  return png_of(W, H, img);
+}
+
+void report(const char* group, const DemoSound& s, const std::string& dir, bool pictures) {
+  int hz = s.sound.rate == WR_RATE_11K ? 11025 : 22255;
+  const WrBytes& v = s.sound.samples;
+  double sum = 0, sq = 0;
+  int peak = 0, clipped = 0;
+  for (uint8_t b : v) {
+    int d = (int)b - 128;
+    sum += d;
+    sq += (double)d * d;
+    peak = std::max(peak, std::abs(d));
+    clipped += b == 0 || b == 255;
+  }
+  double n = v.empty() ? 1 : (double)v.size();
+  std::printf("%-9s %4d %5d Hz %6.2f s  peak %6.1f dB  rms %6.1f dB  clipped %5d  dc %5.2f  %s\n", group,
+              s.id, hz, (double)v.size() / hz, 20 * std::log10(peak / 127.0 + 1e-9),
+              10 * std::log10(sq / n / (127.0 * 127.0) + 1e-12), clipped, sum / n, s.what);
+  std::string base = dir + "/" + group + "_" + std::to_string(s.id);
+  vt::write_file(base + ".wav", wav_of(s, hz));
+  if (pictures) vt::write_file(base + ".png", picture(v));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: sound_preview OUTDIR [--pictures]\n");
+    return 2;
+  }
+  std::string dir = argv[1];
+  bool pictures = argc > 2 && std::string(argv[2]) == "--pictures";
+  vt::make_dirs(dir);
+  for (const DemoSound& s : demo_effects()) report("effect", s, dir, pictures);
+  for (const DemoSound& s : demo_music()) report("music", s, dir, pictures);
+  for (const DemoSound& s : demo_voidward_effects()) report("voidward", s, dir, pictures);
+  for (const DemoSound& s : demo_voidward_music()) report("voidmusic", s, dir, pictures);
+  return 0;
+}
