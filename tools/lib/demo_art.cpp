@@ -33,6 +33,14 @@ void add_sheets(std::vector<WrResource>* fork, int style, const ArtPalette& pal)
 
 }  // namespace
 
+void demo_art_add(DemoForks* forks) {
+  demo_art_vorpane(&forks->vorpane);
+  demo_art_titles(&forks->titles);
+  demo_art_sprites(&forks->sprites);
+  demo_art_doveton(&forks->dovetons);
+  demo_art_felters(&forks->felters);
+}
+
 void demo_art_vorpane(std::vector<WrResource>* fork) {
   add_clut(fork, 128);
   add_clut(fork, 129);

@@ -3,8 +3,9 @@
 // the game's resource forks, and the sprite pictures of the two sprite packs.
 // Every call gives the same bytes.
 //
-// Each function appends its resources to the list that wr_fork (wr_fork.h)
-// turns into one fork:
+// demo_art_add fills the forks of the download (demo_download.h) with all
+// of it; each of the other functions appends one fork's share to the list
+// that wr_fork (wr_fork.h) turns into that fork:
 //   demo_art_vorpane   "Vorpane": 'clut' 128 and 129, 'cicn' 1000 to 1003 and
 //                      128, 'crsr' 128, 'PICT' 150, 151, 153, 667 and the poem
 //                      5555 (the fork's fonts and string lists come from
@@ -22,7 +23,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "demo_download.h"
 #include "wr_fork.h"
+
+// vorpane, titles, sprites, dovetons and felters of the download.
+void demo_art_add(DemoForks* forks);
 
 void demo_art_vorpane(std::vector<WrResource>* fork);
 void demo_art_titles(std::vector<WrResource>* fork);

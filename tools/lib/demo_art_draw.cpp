@@ -400,24 +400,30 @@ int art_text(ArtCanvas* c, ArtFontId font, int x, int y, const std::string& text
 int art_big_text(ArtCanvas* c, ArtFontId font, int x, int y, const std::string& text, int scale,
                  const std::function<int(int, int)>& fill, int edge, int shadow, int shadow_dx,
                  int shadow_dy) {
+  return art_big_text_xy(c, font, x, y, text, scale, scale, fill, edge, shadow, shadow_dx, shadow_dy);
+}
+
+int art_big_text_xy(ArtCanvas* c, ArtFontId font, int x, int y, const std::string& text, int sx, int sy,
+                    const std::function<int(int, int)>& fill, int edge, int shadow, int shadow_dx,
+                    int shadow_dy) {
   const FontMetrics& f = metrics(font);
-  int top = y - f.ascent * scale;
+  int top = y - f.ascent * sy;
   // The ink mask of the whole text first, so that outline and shadow can
   // go round the letters as one shape.
-  int width = art_text_width(font, text, scale);
-  int mw = width + 2 * scale + 4, mh = f.height * scale;
+  int width = art_text_width(font, text, sx);
+  int mw = width + 2 * sx + 4, mh = f.height * sy;
   std::vector<uint8_t> ink((size_t)mw * (size_t)mh, 0);
   int pen = 0;
   for (unsigned char ch : text) {
     for (int gy = 0; gy < f.height; gy++)
       for (int gx = -2; gx < f.advance[ch] + 2; gx++)
         if (art_glyph_ink(font, ch, gx, gy))
-          for (int sy = 0; sy < scale; sy++)
-            for (int sx = 0; sx < scale; sx++) {
-              int mx = pen + gx * scale + sx + 2, my = gy * scale + sy;
+          for (int ky = 0; ky < sy; ky++)
+            for (int kx = 0; kx < sx; kx++) {
+              int mx = pen + gx * sx + kx + 2, my = gy * sy + ky;
               if (mx >= 0 && mx < mw && my >= 0 && my < mh) ink[(size_t)my * (size_t)mw + (size_t)mx] = 1;
             }
-    pen += f.advance[ch] * scale;
+    pen += f.advance[ch] * sx;
   }
   auto at = [&](int mx, int my) {
     return mx >= 0 && my >= 0 && mx < mw && my < mh && ink[(size_t)my * (size_t)mw + (size_t)mx];

@@ -216,6 +216,10 @@ int art_font_ascent(ArtFontId font);
 int art_big_text(ArtCanvas* c, ArtFontId font, int x, int y, const std::string& text, int scale,
                  const std::function<int(int, int)>& fill, int edge, int shadow, int shadow_dx,
                  int shadow_dy);
+// The same, each font pixel sx wide and sy high.
+int art_big_text_xy(ArtCanvas* c, ArtFontId font, int x, int y, const std::string& text, int sx, int sy,
+                    const std::function<int(int, int)>& fill, int edge, int shadow, int shadow_dx,
+                    int shadow_dy);
 // Whether the glyph of code has ink at (gx, gy), gy counted from the top of
 // the font's cell (the baseline lies at the ascent).
 bool art_glyph_ink(ArtFontId font, int code, int gx, int gy);

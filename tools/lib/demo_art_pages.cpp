@@ -26,6 +26,8 @@
 #include "demo_art_draw.h"
 #include "demo_art_parts.h"
 #include "demo_art_sprites.h"
+#include "demo_fonts.h"
+#include "nfnt_reader.h"
 #include "wr_pict.h"
 
 namespace {
@@ -109,6 +111,18 @@ struct Page {
   }
 };
 
+// How wide a text comes out in the serif face of that size, bold or not
+// (bold text is a pixel wider per letter).
+int serif_width(int points, const std::string& text, bool bold) {
+  std::vector<uint8_t> bytes = demo_font_nfnt(points);
+  NfntParsed font;
+  std::string error;
+  if (bytes.empty() || !nfnt_read(bytes.data(), bytes.size(), &font, &error)) return 0;
+  int w = 0;
+  for (unsigned char ch : text) w += (font.offset_width[(size_t)nfnt_slot(font, ch)] & 0xFF) + (bold ? 1 : 0);
+  return w;
+}
+
 const uint32_t WHITE = 0xFFFFFF, YELLOW = 0xFCF305, LIGHT_BLUE = 0x7575FF, GREY = 0xA0A0A0, GOLD = 0xF0B828,
                DARK_BLUE = 0x202868, ORANGE = 0xF08020, PALE = 0xC8C8FF;
 
@@ -152,27 +166,28 @@ void labelled(Page* p, int x, int y, const std::string& label, uint32_t colour, 
 WrBytes page_play() {
   Page p(640, 480);
   heading(&p, "How to play", "page 1 of 3 - any key turns the page");
-  labelled(&p, 76, 62, "Your shooter", YELLOW, "lives at the bottom of the field.");
-  para(&p, 76, 80, {"Move it with the mouse, the arrow keys or a pad; fire with"});
-  p.down(17, "the button, Space or Ctrl. It turns as it runs sideways.");
+  // Each block starts level with its sprite (the sprite's top + 8).
+  labelled(&p, 76, 62, "Your shooter", YELLOW, "lives at the bottom of the field and turns as it runs.");
+  para(&p, 76, 79, {"Move it with the mouse, the arrow keys or a pad; fire with",
+                    "the button, Space or Ctrl."});
   labelled(&p, 76, 114, "Shots", YELLOW, "fly straight up, one at a time.");
-  para(&p, 76, 132, {"A shot that hits nothing is gone at the top of the field."});
-  labelled(&p, 76, 170, "Mushrooms", YELLOW, "stop shots and turn the centipede.");
+  para(&p, 76, 131, {"A shot that hits nothing is gone at the top of the field."});
+  labelled(&p, 76, 171, "Mushrooms", YELLOW, "stop shots and turn the centipede.");
   para(&p, 76, 188, {"Four hits clear one. Every eleven waves the field changes."});
-  labelled(&p, 76, 232, "The centipede", YELLOW, "winds down through the mushrooms.");
+  labelled(&p, 76, 233, "The centipede", YELLOW, "winds down through the mushrooms.");
   para(&p, 76, 250, {"A head pays 100, a body segment 10. Each segment you hit",
                      "turns into a mushroom and the one behind it becomes a head."});
-  labelled(&p, 76, 292, "Fleas", YELLOW, "drop when the bottom of the field runs thin,");
+  labelled(&p, 76, 293, "Fleas", YELLOW, "drop when the bottom of the field runs thin,");
   para(&p, 76, 310, {"planting mushrooms as they fall. It takes two hits."});
-  labelled(&p, 76, 338, "The scorpion", ORANGE, "eats the mushrooms in your corner.");
-  para(&p, 76, 356, {"Hit it close up: it pays 300 far away, up to 1500 point blank."});
-  labelled(&p, 76, 388, "The gecko", ORANGE, "walks across and poisons mushrooms;");
-  para(&p, 76, 406, {"a centipede that touches a poisoned one dives straight down."});
-  labelled(&p, 76, 446, "The UFO", ORANGE, "blasts mushrooms on its way across.");
-  para(&p, 76, 462, {"Shoot it for 500 to 3000 added to the wave's bonus."});
+  labelled(&p, 76, 342, "The scorpion", ORANGE, "eats the mushrooms in your corner.");
+  para(&p, 76, 359, {"Hit it close up: it pays 300 far away, up to 1500 point blank."});
+  labelled(&p, 76, 390, "The gecko", ORANGE, "walks across and poisons mushrooms;");
+  para(&p, 76, 407, {"a centipede that touches a poisoned one dives straight down."});
+  labelled(&p, 76, 448, "The UFO", ORANGE, "blasts mushrooms on its way across.");
+  para(&p, 76, 465, {"Shoot it for 500 to 3000 added to the wave's bonus."});
   // Thin rules between the creatures.
   p.ink(DARK_BLUE);
-  for (int y : {96, 150, 212, 272, 320, 370, 426}) p.line(72, y + 4, 630, y + 4);
+  for (int y : {101, 141, 201, 267, 320, 371, 420}) p.line(72, y, 630, y);
   return p.end();
 }
 
@@ -254,51 +269,62 @@ WrBytes page_score() {
     p.text(152, y, rows[i].what);
     p.style(SYSTEM, 12, BOLD);
     p.ink(GOLD);
-    p.across_down(240, 0, rows[i].points);
+    // The points in their column: moved across only, or across and (by
+    // nothing) down; both land in the same place.
+    if (i % 2)
+      p.across(240, rows[i].points);
+    else
+      p.across_down(240, 0, rows[i].points);
   }
   p.ink(DARK_BLUE);
-  p.paint(96, 310, 600, 312);
+  p.paint(96, 300, 600, 302);
   p.style(SERIF, 18, UNDERLINE);
   p.ink(YELLOW);
-  p.text(100, 340, "Hints");
-  para(&p, 100, 362, {"An extra shooter comes with every 20000 points.",
+  p.text(100, 326, "Hints");
+  para(&p, 100, 346, {"An extra shooter comes with every 20000 points.",
                       "Mushrooms healed after a wave or a loss pay 5 each.",
                       "The wave's bonus is paid at its end, times your multiplier.",
                       "Keep the bottom of the field clear, or the fleas come.",
                       "A scorpion shot up close pays five times as much.",
-                      "Coins bounce when shot - catch them before they roll away."}, 18);
+                      "Coins bounce when shot - catch them before they roll away."}, 17);
   return p.end();
 }
 
-// The poem, in its white box.
+// The poem, in its white box: the picture's (70, 43) is the box's corner.
+constexpr int POEM_X = 70, POEM_Y = 43, POEM_W = 233;
+const char* const POEM_LINES[14] = {
+    "Down through the toadstools", "I wind on fifty feet;", "I turn at every spotted cap",
+    "and never miss a beat.", "", "The flea comes down like rain,", "the gecko paints with blight,",
+    "the scorpion chews the meadow,", "the saucer hums all night.", "", "But one small gun is waiting",
+    "in the clearing far below;", "it spins, it fires, it waits -", "and down the wood I go."};
+
 WrBytes poem() {
   Page p(380, 420);
   p.ink(0x000000);
   p.style(SERIF, 18, BOLD);
-  p.text(92, 82, "The Centipede's Song");
-  const char* lines[14] = {"Down through the toadstools", "I wind on fifty feet;", "I turn at every spotted cap",
-                           "and never miss a beat.", "",
-                           "The flea comes down like rain,", "the gecko paints with blight,",
-                           "the scorpion chews the meadow,", "the saucer hums all night.", "",
-                           "But one small gun is waiting", "in the clearing far below;",
-                           "it spins, it fires, it waits for me -", "and down the wood I go."};
+  const char* title = "The Centipede's Song";
+  p.text(POEM_X + (POEM_W - serif_width(18, title, true)) / 2, POEM_Y + 40, title);
+  int widest = 0;
+  for (const char* line : POEM_LINES) widest = std::max(widest, serif_width(14, line, false));
+  int left = POEM_X + (POEM_W - widest) / 2;
   p.style(SERIF, 14, 0);
-  p.text(100, 118, lines[0]);
+  p.text(left, POEM_Y + 74, POEM_LINES[0]);
   int skip = 0;
   for (int i = 1; i < 14; i++) {
-    if (!lines[i][0]) {
-      skip += 10;
+    if (!POEM_LINES[i][0]) {
+      skip += 9;
       continue;
     }
-    p.down(18 + skip, lines[i]);
+    p.down(17 + skip, POEM_LINES[i]);
     skip = 0;
   }
   p.style(SYSTEM, 9, 0);
   p.ink(0x606060);
-  p.text(176, 404, "found scratched on a mushroom");
+  const char* note = "found scratched on a mushroom";
+  p.text(POEM_X + POEM_W - 12 - art_text_width(ART_GENEVA9, note), POEM_Y + 318, note);
   // A border the game leaves out, and a bitmap it does not show.
-  p.frame(80, 56, 360, 412);
-  p.image(demo_pede_segment(true, 0, 2, STYLE_SHIPPED), 300, 60);
+  p.frame(POEM_X + 6, POEM_Y + 6, POEM_X + POEM_W - 6, POEM_Y + 330);
+  p.image(demo_pede_segment(true, 0, 2, STYLE_SHIPPED), POEM_X + 10, POEM_Y + 300);
   return p.end();
 }
 

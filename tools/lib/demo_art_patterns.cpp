@@ -14,6 +14,9 @@ namespace {
 
 using Ground = std::function<int(int x, int y)>;
 
+// The side of a field pattern: large enough that its repeats do not show.
+constexpr int FIELD = 64;
+
 // Distance to the nearest of a wrapped grid of jittered points (cells of
 // `cell` pixels over a tile of `size`), and the second nearest.
 void cells(int x, int y, int size, int cell, uint32_t seed, float* d1, float* d2, int* id) {
@@ -52,8 +55,8 @@ int pick(int ramp, float v, int light, int dark) {
 
 // 128: moss with blades of grass.
 int moss(int x, int y) {
-  float n = 0.6f * tile_noise(x, y, 32, 4, 128) + 0.4f * tile_noise(x, y, 32, 8, 1128);
-  ArtRandom r(128u + (uint32_t)((y / 4) * 8 + x / 4));
+  float n = 0.6f * tile_noise(x, y, FIELD, 8, 128) + 0.4f * tile_noise(x, y, FIELD, 16, 1128);
+  ArtRandom r(128u + (uint32_t)((y / 4) * (FIELD / 4) + x / 4));
   int bx = r.below(4), by = r.below(4);
   if (x % 4 == bx && (y % 4 == by || (y + 1) % 4 == by)) return art_ramp(R_GREEN, y % 4 == by ? 8 : 9);
   return pick(R_GREEN, n, 10, 12);
@@ -63,17 +66,17 @@ int moss(int x, int y) {
 int cobbles(int x, int y) {
   float d1, d2;
   int id;
-  cells(x, y, 32, 8, 129, &d1, &d2, &id);
+  cells(x, y, FIELD, 8, 129, &d1, &d2, &id);
   if (d2 - d1 < 1.1f) return art_grey(14);
-  float n = tile_noise(x, y, 32, 8, 2129);
+  float n = tile_noise(x, y, FIELD, 16, 2129);
   int base = 9 + id % 3;
   return art_grey(base + (n > 0.62f ? -1 : n < 0.3f ? 1 : 0));
 }
 
 // 130: deep blue with specks like frost.
 int frost(int x, int y) {
-  float n = tile_noise(x, y, 32, 4, 130);
-  ArtRandom r(130u + (uint32_t)(y * 32 + x));
+  float n = tile_noise(x, y, FIELD, 8, 130);
+  ArtRandom r(130u + (uint32_t)(y * FIELD + x));
   if (r.below(53) == 0) return art_ramp(R_SKY, 8);
   return pick(R_BLUE, n, 10, 12);
 }
@@ -82,21 +85,21 @@ int frost(int x, int y) {
 int earth(int x, int y) {
   float d1, d2;
   int id;
-  cells(x, y, 32, 8, 131, &d1, &d2, &id);
+  cells(x, y, FIELD, 8, 131, &d1, &d2, &id);
   if (id % 3 == 0 && d1 < 1.8f) return d1 < 1.0f ? art_ramp(R_SAND, 8) : art_ramp(R_SAND, 10);
-  return pick(R_BROWN, tile_noise(x, y, 32, 4, 1131), 10, 12);
+  return pick(R_BROWN, tile_noise(x, y, FIELD, 8, 1131), 10, 12);
 }
 
 // 132: violet dusk, softly mottled.
 int dusk(int x, int y) {
-  float n = 0.7f * tile_noise(x, y, 32, 4, 132) + 0.3f * tile_noise(x, y, 32, 16, 1132);
+  float n = 0.7f * tile_noise(x, y, FIELD, 8, 132) + 0.3f * tile_noise(x, y, FIELD, 32, 1132);
   return pick(R_PURPLE, n, 10, 12);
 }
 
 // 133: dark water with ripples.
 int water(int x, int y) {
-  float w = std::sin(((float)y + 2.0f * std::sin((float)x / 32.0f * 2.0f * 3.14159265f)) / 32.0f * 4.0f * 2.0f * 3.14159265f);
-  float n = tile_noise(x, y, 32, 4, 133);
+  float w = std::sin(((float)y + 2.0f * std::sin((float)x / (float)FIELD * 2.0f * 3.14159265f)) / (float)FIELD * 4.0f * 2.0f * 3.14159265f);
+  float n = tile_noise(x, y, FIELD, 8, 133);
   if (w > 0.85f) return art_ramp(R_TEAL, 9);
   return pick(R_TEAL, n * 0.7f, 10, 12);
 }
@@ -105,15 +108,15 @@ int water(int x, int y) {
 int bricks(int x, int y) {
   int row = y / 8, off = row % 2 ? 8 : 0;
   if (y % 8 == 7 || (x + off) % 16 == 15) return art_ramp(R_RED, 13);
-  float n = tile_noise(x, y, 32, 8, 134);
+  float n = tile_noise(x, y, FIELD, 16, 134);
   int brick = ((x + off) / 16 + row * 3) % 3;
   return art_ramp(R_RED, 10 + brick % 2 + (n > 0.7f ? -1 : 0));
 }
 
 // 135: night sand in waves.
 int sand(int x, int y) {
-  float v = std::sin(((float)x + (float)y * 2.0f) / 32.0f * 2.0f * 3.14159265f * 2.0f);
-  float n = tile_noise(x, y, 32, 8, 135);
+  float v = std::sin(((float)x + (float)y * 2.0f) / (float)FIELD * 2.0f * 3.14159265f * 2.0f);
+  float n = tile_noise(x, y, FIELD, 16, 135);
   return pick(R_SAND, 0.5f + 0.3f * v + 0.2f * (n - 0.5f), 9, 11);
 }
 
@@ -122,24 +125,24 @@ int tiles(int x, int y) {
   if (x % 16 == 0 || y % 16 == 0) return art_ramp(R_VIOLET, 13);
   if (x % 16 == 1 || y % 16 == 1) return art_ramp(R_VIOLET, 10);
   bool odd = ((x / 16) + (y / 16)) % 2;
-  return art_ramp(odd ? R_VIOLET : R_BLUE, 12 - (tile_noise(x, y, 32, 8, 136) > 0.75f ? 1 : 0));
+  return art_ramp(odd ? R_VIOLET : R_BLUE, 12 - (tile_noise(x, y, FIELD, 16, 136) > 0.75f ? 1 : 0));
 }
 
 // 137: fallen leaves.
 int leaves(int x, int y) {
   float d1, d2;
   int id;
-  cells(x, y, 32, 8, 137, &d1, &d2, &id);
+  cells(x, y, FIELD, 8, 137, &d1, &d2, &id);
   const int ramps[4] = {R_ORANGE, R_BROWN, R_GOLD, R_RED};
-  if (d1 < 3.2f && d2 - d1 > 0.8f) return art_ramp(ramps[id % 4], d1 < 1.0f ? 11 : 10);
-  return pick(R_BROWN, tile_noise(x, y, 32, 4, 1137), 11, 13);
+  if (d1 < 3.2f && d2 - d1 > 0.8f) return art_ramp(ramps[id % 4], d1 < 1.0f ? 11 : 12);
+  return pick(R_BROWN, tile_noise(x, y, FIELD, 8, 1137), 11, 13);
 }
 
 // 138: dark cyan honeycomb.
 int honeycomb(int x, int y) {
   float d1, d2;
   int id;
-  cells(x, y, 32, 8, 138, &d1, &d2, &id);
+  cells(x, y, FIELD, 8, 138, &d1, &d2, &id);
   if (d2 - d1 < 1.0f) return art_ramp(R_CYAN, 10);
   return art_ramp(R_CYAN, d1 < 2.0f ? 11 : 12 + (id % 2 ? 0 : 1) / 2);
 }
@@ -203,7 +206,7 @@ void add(std::vector<WrResource>* fork, int id, WrBytes data) {
 
 void demo_patterns(std::vector<WrResource>* fork) {
   const Ground fields[11] = {moss, cobbles, frost, earth, dusk, water, bricks, sand, tiles, leaves, honeycomb};
-  for (int i = 0; i < 11; i++) add(fork, 128 + i, pattern(32, 128, fields[i]));
+  for (int i = 0; i < 11; i++) add(fork, 128 + i, pattern(FIELD, 128, fields[i]));
   add(fork, 400, pattern(32, 129, weave));
   add(fork, 401, pattern(32, 128, plate));
   add(fork, 402, pattern(16, 128, prints));

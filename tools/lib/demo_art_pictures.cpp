@@ -113,7 +113,7 @@ ArtCanvas intro_picture() {
   art_paint(&c, 0, 0, 640, 480, [](int x, int y) {
     float dx = (float)x - 320.0f, dy = (float)y - 240.0f;
     float r = std::sqrt(dx * dx + dy * dy), a = std::atan2(dy, dx);
-    float v = a / (2.0f * PI) * (float)I_CYCLE_COUNT * 2.0f + 9000.0f / (r + 40.0f);
+    float v = a / (2.0f * PI) * (float)I_CYCLE_COUNT * 2.0f + 26000.0f / (r + 60.0f) + r * 0.4f;
     int k = ((int)std::floor(v) % I_CYCLE_COUNT + I_CYCLE_COUNT) % I_CYCLE_COUNT;
     return I_CYCLE_FIRST + k;
   });
@@ -234,7 +234,7 @@ ArtCanvas score_panel() {
   label(&c, 14, 330, "SHOOTERS");
   window(&c, 455 - X, 338, 162, 20);
   // Multiplier and weapons.
-  label(&c, 14, 378, "x");
+  label(&c, 14, 394, "POWER");
   window(&c, 491 - X, 381, 16, 16);
   window(&c, 506 - X, 380, 91, 18);
   for (int w = 1; w < 5; w++) art_fill_rect(&c, 506 - X + 15 * w, 380, 1, 18, art_ramp(R_BLUE, 12));
@@ -274,25 +274,26 @@ void plaque(ArtCanvas* c, int x, int y) {
   for (int i = 0; i < 4; i++) art_put(c, x + (i % 2 ? ANIM_W - 7 : 6), y + (i / 2 ? ANIM_H - 7 : 6), art_ramp(O_GOLD, 3));
 }
 
-// Frame n shows the first n + 1 letters of GAMEOVER, the newest one white hot.
+// Frame n shows the first n + 1 letters of GAMEOVER, the newest one white
+// hot. The letters are the bold face drawn tall and narrow.
 ArtCanvas gameover_anim(int n) {
   ArtCanvas c = art_canvas(ANIM_W, ANIM_H, ART_BLACK);
   plaque(&c, 0, 0);
   const char* letters = "GAMEOVER";
-  int scale = 3;
-  int gap = art_text_width(ART_CHICAGO12, " ", scale);
-  int total = art_text_width(ART_CHICAGO12, "GAME", scale) + gap + art_text_width(ART_CHICAGO12, "OVER", scale);
+  const int sx = 2, sy = 3;
+  int gap = 10;
+  int total = art_text_width(ART_CHICAGO12, "GAME", sx) + gap + art_text_width(ART_CHICAGO12, "OVER", sx);
   int x = (ANIM_W - total) / 2;
   for (int i = 0; i <= n; i++) {
     std::string ch(1, letters[i]);
     bool newest = i == n && n < 7;
-    art_big_text(&c, ART_CHICAGO12, x, 42, ch, scale,
-                 [&](int, int y) {
-                   if (newest) return y < 24 ? OX_STAR : art_ramp(O_FLAME, 1);
-                   return art_ramp(y < 20 ? O_FLAME : y < 30 ? O_ORANGE : O_RED, y < 20 ? 2 : 5);
-                 },
-                 ART_BLACK, art_ramp(O_CRIMSON, 11), 2, 2);
-    x += art_text_width(ART_CHICAGO12, ch, scale) + (i == 3 ? gap : 0);
+    art_big_text_xy(&c, ART_CHICAGO12, x, 42, ch, sx, sy,
+                    [&](int, int y) {
+                      if (newest) return y < 24 ? OX_STAR : art_ramp(O_FLAME, 1);
+                      return art_ramp(y < 20 ? O_FLAME : y < 30 ? O_ORANGE : O_RED, y < 20 ? 2 : 5);
+                    },
+                    ART_BLACK, art_ramp(O_CRIMSON, 11), 2, 2);
+    x += art_text_width(ART_CHICAGO12, ch, sx) + (i == 3 ? gap : 0);
   }
   return c;
 }
