@@ -11,8 +11,20 @@
 #include <vector>
 
 #include "demo_art.h"
+#include "demo_fonts.h"
+#include "extract/builtin_fonts.h"
+#include "extract/convert_other.h"
+#include "extract/convert_picture.h"
 #include "extract/fork.h"
+#include "extract/output.h"
+#include "extract/page.h"
 #include "extract/pict.h"
+#include "files.h"
+#include "gfx/bitmap.h"
+#include "gfx/cursor.h"
+#include "gfx/font.h"
+#include "gfx/sprite_sheet.h"
+#include "settings/pages.h"
 #include "xtr_test_util.h"
 
 namespace {
@@ -383,6 +395,195 @@ TEST(DemoArt, PagesAreStyledTextLinesRectanglesAndBitmaps) {
   EXPECT_GT(last.dhdv, 0);
   EXPECT_TRUE(last.faces.count(4));  // underlined headings
   EXPECT_TRUE(last.sizes.count(18) && last.sizes.count(14) && last.sizes.count(24));
+}
+
+// The art through the program's own converters into a folder, as the
+// extraction makes it (the sprite margins are the extraction's table's).
+struct Converted {
+  vt::TempDir dir;
+  std::string message;
+  Converted() {
+    xtr_output_begin(dir.path.c_str(), nullptr, nullptr);
+    message = xtr_try([&] {
+      auto res = [](const std::vector<WrResource>& fork, const char* type, int id) { return find(fork, type, id); };
+      auto palette = [&](const std::vector<WrResource>& fork, int id) {
+        const WrResource* r = res(fork, "clut", id);
+        return xtr_clut_palette(r->data.data(), r->data.size());
+      };
+      RgbPalette p128 = palette(forks().vorpane, 128), p129 = palette(forks().vorpane, 129);
+      RgbPalette p888 = palette(forks().titles, 888), p889 = palette(forks().titles, 889),
+                 p999 = palette(forks().titles, 999);
+      struct Sheets {
+        const std::vector<WrResource>* fork;
+        const char* folder;
+      };
+      const Sheets sets[] = {{&forks().sprites, "spr"}, {&forks().dovetons, "packs/dovetons/spr"},
+                             {&forks().felters, "packs/felters/spr"}};
+      for (const Sheets& set : sets) {
+        xtr_make_folder(set.folder);
+        for (const DemoSpriteLayout& l : DEMO_SPRITES) {
+          const WrResource* r = res(*set.fork, "PICT", l.pict_id);
+          if (!r) continue;
+          SpriteSpec spec = {l.pict_id, l.frames, l.width, l.height, l.name};
+          bool wide = l.pict_id == 1003 || l.pict_id == 1016;
+          xtr_sprite_sheet(r->data.data(), r->data.size(), &spec, &p128, set.folder, wide ? 7 : 1, wide ? 3 : 1);
+        }
+      }
+      struct Pict {
+        const std::vector<WrResource>* fork;
+        int id;
+        const RgbPalette* palette;
+        const char* file;
+      };
+      const Pict picts[] = {{&forks().titles, 999, &p999, "brindlex_logo.bmp"}, {&forks().titles, 889, &p889, "vorpane_intro.bmp"},
+                            {&forks().titles, 400, &p129, "title_logo.bmp"},     {&forks().titles, 402, &p129, "title_quandler.bmp"},
+                            {&forks().titles, 401, &p128, "scorematt.bmp"},      {&forks().titles, 3130, &p128, "paused.bmp"},
+                            {&forks().titles, 888, &p888, "gameover_logo.bmp"},  {&forks().vorpane, 667, &p888, "ending.bmp"},
+                            {&forks().vorpane, 151, &p129, "about_logo.bmp"},    {&forks().vorpane, 150, &p129, "about_credits.bmp"},
+                            {&forks().vorpane, 153, &p129, "about_strip.bmp"}};
+      for (const Pict& pc : picts) {
+        const WrResource* r = res(*pc.fork, "PICT", pc.id);
+        xtr_pict_to_bmp(r->data.data(), r->data.size(), pc.palette, pc.file);
+      }
+      for (int i = 0; i < 8; i++) {
+        const WrResource* r = res(forks().titles, "PICT", 900 + i);
+        std::string name = "gameover_anim" + std::to_string(i) + ".bmp";
+        xtr_pict_to_bmp(r->data.data(), r->data.size(), &p888, name.c_str());
+      }
+      for (const WrResource& r : forks().titles)
+        if (r.type == "ppat") {
+          std::string name = "pattern_" + std::to_string(r.id) + ".bmp";
+          xtr_ppat_to_bmp(r.data.data(), r.data.size(), r.id == 400 ? &p129 : &p128, name.c_str());
+        }
+      const char* buttons[4] = {"btn_up.bmp", "btn_up_hit.bmp", "btn_down.bmp", "btn_down_hit.bmp"};
+      for (int i = 0; i < 4; i++) {
+        const WrResource* r = res(forks().vorpane, "cicn", 1000 + i);
+        xtr_cicn_to_bmp(r->data.data(), r->data.size(), &p129, buttons[i]);
+      }
+      const WrResource* icon = res(forks().vorpane, "cicn", 128);
+      xtr_cicn_own_palette(icon->data.data(), icon->data.size(), "dialog_icon.bmp");
+      const WrResource* cursor = res(forks().vorpane, "crsr", 128);
+      xtr_crsr_to_cur(cursor->data.data(), cursor->data.size(), "cursor_hand.cur");
+      for (int i = 0; i < 3; i++) {
+        const WrResource* r = res(forks().titles, "PICT", 4000 + i);
+        std::string name = "about_" + std::to_string(i);
+        xtr_pict_to_page(r->data.data(), r->data.size(), &p128, name.c_str(), 0, 0);
+      }
+      const WrResource* poem = res(forks().vorpane, "PICT", 5555);
+      xtr_pict_to_page(poem->data.data(), poem->data.size(), &p129, "poem", 70, 43);
+      // The fonts the pages are drawn in.
+      const int nfnt[3] = {14, 18, 24};
+      for (int points : nfnt) {
+        std::vector<uint8_t> b = demo_font_nfnt(points);
+        std::string base = "font_newyork" + std::to_string(points);
+        xtr_nfnt_to_font(b.data(), b.size(), base.c_str());
+      }
+      xtr_write_embedded_font(&xtr_builtin_font_geneva9());
+      xtr_write_embedded_font(&xtr_builtin_font_chicago12());
+    });
+    xtr_output_end();
+  }
+};
+
+const Converted& converted() {
+  static Converted c;
+  return c;
+}
+
+TEST(DemoArt, ConvertsAndLoadsWithTheGamesReaders) {
+  const Converted& c = converted();
+  ASSERT_EQ(c.message, "");
+  const char* folder = c.dir.path.c_str();
+  for (const DemoSpriteLayout& l : DEMO_SPRITES) {
+    SCOPED_TRACE(l.name);
+    for (const std::string& base : {c.dir.path, c.dir.path + "/packs/dovetons", c.dir.path + "/packs/felters"}) {
+      if (base != c.dir.path && !vt::file_exists(base + "/spr/" + l.name + ".bmp")) {
+        EXPECT_NE(base, c.dir.path + "/packs/dovetons");  // Doveton replaces every sheet
+        continue;
+      }
+      SpriteSheet sheet;
+      ASSERT_TRUE(gfx_load_sprite_sheet(&sheet, base.c_str(), l.name));
+      EXPECT_EQ(sheet.frames, l.frames);
+      EXPECT_EQ(sheet.frame_width, l.width);
+      EXPECT_EQ(sheet.frame_height, l.height);
+      EXPECT_EQ(sheet.transparent, 0);
+      EXPECT_EQ(sheet.bitmap.height, l.frames * l.height);
+      gfx_free_bitmap(&sheet.bitmap);
+    }
+  }
+  // Each picture in its palette; the title and game palettes come from the
+  // title logo and the first field pattern.
+  const char* pictures[] = {"brindlex_logo.bmp", "vorpane_intro.bmp", "title_logo.bmp", "title_quandler.bmp",
+                            "pattern_400.bmp", "scorematt.bmp", "btn_up.bmp", "btn_up_hit.bmp", "btn_down.bmp",
+                            "btn_down_hit.bmp", "gameover_logo.bmp", "ending.bmp", "paused.bmp", "pattern_401.bmp",
+                            "about_logo.bmp", "about_credits.bmp", "about_strip.bmp", "dialog_icon.bmp"};
+  for (const char* name : pictures) {
+    Bitmap b;
+    EXPECT_TRUE(gfx_load_bmp(&b, (c.dir.path + "/" + name).c_str())) << name;
+    gfx_free_bitmap(&b);
+  }
+  for (int i = 0; i < 8; i++) {
+    Bitmap b;
+    EXPECT_TRUE(gfx_load_bmp(&b, (c.dir.path + "/gameover_anim" + std::to_string(i) + ".bmp").c_str()));
+    gfx_free_bitmap(&b);
+  }
+  for (int i = 128; i <= 138; i++) {
+    Bitmap b;
+    EXPECT_TRUE(gfx_load_bmp(&b, (c.dir.path + "/pattern_" + std::to_string(i) + ".bmp").c_str()));
+    gfx_free_bitmap(&b);
+  }
+  EXPECT_TRUE(gfx_load_cursor(folder));
+  // The pages, with the images the game shows.
+  const int images[4] = {0, 7, 8, 1};
+  const char* pages[4] = {"about_0", "about_1", "about_2", "poem"};
+  for (int i = 0; i < 4; i++) {
+    Page page = {};
+    EXPECT_TRUE(art_load_page(folder, pages[i], &page)) << pages[i];
+    EXPECT_EQ(page.image_count, images[i]) << pages[i];
+    art_free_page_items(&page);
+    for (Bitmap& b : page.images) gfx_free_bitmap(&b);
+  }
+}
+
+TEST(DemoArt, PageTextFitsOnTheScreenAndInThePoemBox) {
+  const Converted& c = converted();
+  ASSERT_EQ(c.message, "");
+  const char* folder = c.dir.path.c_str();
+  Font geneva, chicago, ny14, ny18, ny24;
+  ASSERT_TRUE(gfx_load_font(&geneva, folder, "font_geneva9"));
+  ASSERT_TRUE(gfx_load_font(&chicago, folder, "font_chicago12"));
+  ASSERT_TRUE(gfx_load_font(&ny14, folder, "font_newyork14"));
+  ASSERT_TRUE(gfx_load_font(&ny18, folder, "font_newyork18"));
+  ASSERT_TRUE(gfx_load_font(&ny24, folder, "font_newyork24"));
+  // The face the game picks for a text item.
+  auto face = [&](const PageItem& t) -> const Font& {
+    if (t.font == 3) return t.size >= 12 ? chicago : geneva;
+    return t.size >= 22 ? ny24 : t.size >= 16 ? ny18 : ny14;
+  };
+  const char* pages[4] = {"about_0", "about_1", "about_2", "poem"};
+  for (const char* name : pages) {
+    Page page = {};
+    ASSERT_TRUE(art_load_page(folder, name, &page));
+    bool poem = std::string(name) == "poem";
+    int texts = 0;
+    for (int i = 0; i < page.item_count; i++) {
+      const PageItem& t = page.items[i];
+      if (t.kind != 'T') continue;
+      texts++;
+      int w = gfx_text_width(&face(t), t.text, t.style);
+      // Instruction pages: right of the sprite column, inside the screen.
+      // The poem: inside its box, drawn at (x + 203, y + 61).
+      int left = poem ? t.x + 203 : t.x, right = left + w, base = poem ? t.y + 61 : t.y;
+      EXPECT_GE(left, poem ? 203 : 64) << name << ": " << t.text;
+      EXPECT_LE(right, poem ? 436 : 640) << name << ": " << t.text;
+      EXPECT_LE(base, poem ? 61 + 357 - 30 : 479) << name << ": " << t.text;  // above the OK button
+      EXPECT_GE(base - face(t).ascent, poem ? 61 : 0) << name << ": " << t.text;
+    }
+    EXPECT_GT(texts, poem ? 10 : 15) << name;
+    art_free_page_items(&page);
+    for (Bitmap& b : page.images) gfx_free_bitmap(&b);
+  }
+  for (Font* f : {&geneva, &chicago, &ny14, &ny18, &ny24}) gfx_free_bitmap(&f->bitmap);
 }
 
 TEST(DemoArt, SameBytesEveryTime) {

@@ -45,7 +45,7 @@ struct Page {
   explicit Page(int w, int h) { wr_pict_begin(&pict, 2, {0, 0, h, w}); }
   // Keeps the next opcode on an even byte.
   void pad() {
-    if (pict.bytes.size() % 2) pict.bytes.push_back(0);
+    wr_pict_align(&pict);
   }
   void style(int f, int s, int fc) {
     if (f != font) wr_pict_font(&pict, font = f);
