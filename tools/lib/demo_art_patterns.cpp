@@ -78,7 +78,7 @@ int frost(int x, int y) {
   float n = tile_noise(x, y, FIELD, 8, 130);
   ArtRandom r(130u + (uint32_t)(y * FIELD + x));
   if (r.below(53) == 0) return art_ramp(R_SKY, 8);
-  return pick(R_BLUE, n, 10, 12);
+  return pick(R_BLUE, n, 11, 13);
 }
 
 // 131: brown earth with pebbles.

@@ -159,25 +159,60 @@ ArtCanvas title_logo() {
   return c;
 }
 
+// A large mushroom drawn at full size in the title palette: a domed cap
+// lit from the upper left with pale spots, a cream stem in its shade.
+void big_mushroom(ArtCanvas* c, float cx, float cap_y, float rx, float ry, int ramp) {
+  float stem_w = rx * 0.36f, stem_top = cap_y + ry * 0.1f, stem_bottom = cap_y + ry * 1.45f;
+  art_paint(c, (int)(cx - stem_w - 3), (int)stem_top, (int)(2 * stem_w + 6), (int)(stem_bottom - stem_top) + 1, [&](int x, int y) {
+    float t = ((float)y - stem_top) / (stem_bottom - stem_top);
+    float half = stem_w * (1.0f + 0.25f * t * t);
+    float dx = ((float)x + 0.5f - cx) / half;
+    if (std::fabs(dx) > 1.0f) return -1;
+    if (t < 0.12f) return TX_CREAM3;  // under the cap's rim
+    return dx < -0.3f ? TX_CREAM : dx < 0.45f ? TX_CREAM2 : TX_CREAM3;
+  });
+  art_shade_ellipse(c, cx, cap_y, rx, ry, [&](float nx, float ny) {
+    if (ny > 0.18f) return -1;
+    if (ny > 0.02f) return art_ramp(ramp, 10);
+    float nz = std::sqrt(std::fmax(0.0f, 1.0f - nx * nx - ny * ny));
+    float l = std::fmax(0.0f, -0.5f * nx - 0.55f * ny + 0.67f * nz);
+    return art_ramp(ramp, 10 - (int)std::lround(l * 9.0f));
+  });
+  const float spots[6][3] = {{-0.45f, -0.55f, 0.16f}, {0.1f, -0.78f, 0.12f}, {0.5f, -0.45f, 0.14f},
+                             {-0.1f, -0.3f, 0.1f},    {-0.75f, -0.2f, 0.08f}, {0.78f, -0.15f, 0.07f}};
+  for (const auto& sp : spots)
+    art_shade_ellipse(c, cx + sp[0] * rx, cap_y + sp[1] * ry, sp[2] * rx, sp[2] * rx * 0.8f,
+                      [&](float nx, float ny) { return nx + ny < -0.4f ? TX_HILITE : TX_PAPER; });
+}
+
 // The corner picture: a big spotted mushroom at night, the centipede coiled
 // round its foot, the moon behind.
 ArtCanvas title_corner() {
   ArtCanvas c = art_canvas(259, 134, TX_DEEP);
   art_paint(&c, 0, 0, 259, 134, [](int, int y) { return y < 50 ? TX_DEEP : y < 90 ? TX_DEEP2 : art_ramp(T_NAVY, 12); });
   stars(&c, 0, 0, 259, 90, 50, 402, TX_HILITE, TX_BLUE2);
-  art_shade_ellipse(&c, 206.0f, 34.0f, 20.0f, 20.0f, [](float nx, float ny) {
+  art_shade_ellipse(&c, 212.0f, 30.0f, 18.0f, 18.0f, [](float nx, float ny) {
     float d = (nx - 0.3f) * (nx - 0.3f) + (ny + 0.2f) * (ny + 0.2f);
     return d < 0.05f ? art_ramp(T_SILVER, 2) : art_ramp(T_SILVER, nx + ny > 0.6f ? 3 : 1);
   });
   art_paint(&c, 0, 100, 259, 34, [](int x, int y) {
-    return (float)y > 112.0f + 4.0f * std::sin((float)x / 30.0f) ? art_ramp(T_GREEN, 12) : -1;
+    float hill = 112.0f + 4.0f * std::sin((float)x / 30.0f);
+    if ((float)y <= hill) return -1;
+    return (float)y < hill + 2.0f ? art_ramp(T_GREEN, 9) : art_ramp(T_GREEN, 12);
   });
-  place(&c, demo_mushroom(0, 0, STYLE_SHIPPED), 70, 30, 6, 129);
-  place(&c, demo_mushroom(7, 0, STYLE_SHIPPED), 22, 82, 3, 129);
-  place(&c, demo_mushroom(2, 0, STYLE_SHIPPED), 186, 88, 3, 129);
-  for (int i = 0; i < 7; i++) {
-    float a = (float)i * 0.5f;
-    int x = 150 - (int)std::lround(std::cos(a) * 60.0f), y = 100 + (int)std::lround(std::sin(a) * 10.0f);
+  // Blades of grass along the hill.
+  ArtRandom r(4021);
+  for (int x = 0; x < 259; x += 3) {
+    int base = (int)(112.0f + 4.0f * std::sin((float)x / 30.0f));
+    int h = 2 + r.below(4);
+    art_line(&c, x, base, x + r.below(3) - 1, base - h, art_ramp(T_GREEN, 8 + r.below(3)));
+  }
+  big_mushroom(&c, 112.0f, 58.0f, 46.0f, 36.0f, T_RED);
+  big_mushroom(&c, 40.0f, 96.0f, 18.0f, 14.0f, T_ROYAL);
+  big_mushroom(&c, 196.0f, 100.0f, 15.0f, 12.0f, T_GOLD);
+  // The centipede crawls along the hill past the stem, heading left.
+  for (int i = 7; i >= 0; i--) {
+    int x = 58 + i * 22, y = 92 + (int)std::lround(3.0f * std::sin((float)i * 1.1f));
     place(&c, demo_pede_segment(i == 0, 1, i * 2, STYLE_SHIPPED), x, y, 2, 129);
   }
   return c;

@@ -208,10 +208,10 @@ ArtCanvas demo_shooter(int frame, int style) {
   ArtCanvas c = art_canvas(16, 16, T);
   float theta = 2.0f * PI * (float)frame / 33.0f;
   int panel_a = style == STYLE_DOVETON ? R_ORANGE : R_SKY;
-  int panel_b = style == STYLE_DOVETON ? R_GOLD : R_BLUE;
-  int fin = style == STYLE_DOVETON ? R_TEAL : R_RED;
-  int belt = style == STYLE_DOVETON ? R_PURPLE : R_GOLD;
-  float cx = 8.0f, cy = 10.5f, rx = 6.0f, ry = 4.6f;
+  int panel_b = style == STYLE_DOVETON ? R_GOLD : R_SAND;
+  int fin = style == STYLE_DOVETON ? R_TEAL : R_GOLD;
+  int belt = style == STYLE_DOVETON ? R_PURPLE : R_RED;
+  float cx = 8.0f, cy = 10.4f, rx = 6.5f, ry = 4.9f;
   // A fin sticks out sideways at the belt: seen broadside when it points to
   // a side, a thin blade when it points at the viewer.
   auto draw_fin = [&](float angle, bool front) {
@@ -231,17 +231,21 @@ ArtCanvas demo_shooter(int frame, int style) {
     float lon = std::asin(std::max(-1.0f, std::min(1.0f, nx / ring))) + theta;
     int panel = ((int)std::floor(lon / (PI / 3.0f)) % 2 + 2) % 2;
     int ramp = panel ? panel_a : panel_b;
-    if (std::fabs(ny - 0.05f) < 0.17f) ramp = belt;
-    return sphere_colour(ramp, nx, ny, 1, 11);
+    if (std::fabs(ny - 0.05f) < 0.17f) return sphere_colour(belt, nx, ny, 2, 10);
+    return sphere_colour(ramp, nx, ny, 0, 8);
   });
   // Rivets on the belt turn with the panels.
   for (int i = 0; i < 6; i++) {
     float a = theta + (float)i * PI / 3.0f + PI / 6.0f;
     if (std::cos(a) < 0.2f) continue;
-    art_put(&c, (int)std::floor(cx + (rx - 0.8f) * std::sin(a)), (int)(cy + 0.3f), art_ramp(belt, 1));
+    art_put(&c, (int)std::floor(cx + (rx - 0.8f) * std::sin(a)), (int)(cy + 0.3f), art_ramp(R_YELLOW, 1));
   }
   // The cannon: a barrel on a small dome, with a hot tip.
-  art_shade_ellipse(&c, 8.0f, 6.6f, 3.2f, 2.2f, [&](float nx, float ny) { return art_ramp(R_SAND, shade_of(lit(nx, ny), 1, 10)); });
+  int glass = style == STYLE_DOVETON ? R_LIME : R_CYAN;
+  art_shade_ellipse(&c, 8.0f, 6.6f, 3.2f, 2.3f, [&](float nx, float ny) {
+    float b = lit(nx, ny);
+    return b > 0.85f ? G_HILITE : art_ramp(glass, shade_of(b, 2, 10));
+  });
   art_fill_rect(&c, 7, 1, 2, 5, G_STEEL);
   art_fill_rect(&c, 8, 2, 1, 4, G_STEEL2);
   art_put(&c, 7, 0, art_ramp(R_YELLOW, 1));
