@@ -12,7 +12,7 @@
 #include "gfx/cursor.h"
 #include "gfx/font.h"
 #include "settings/scores.h"
-#include "wr_pict.h"
+#include "wr_quickdraw.h"
 #include "wr_sound.h"
 #include "xtr_output_util.h"
 
@@ -177,65 +177,28 @@ TEST(XtrNfnt, BuiltInFontsAreWrittenAsCarried) {
 
 // --- 'crsr' ------------------------------------------------------------------
 
-struct CrsrBytes {
-  int width = 16, height = 16, depth = 8, hot_h = 0, hot_v = 0;
-  int row_bytes = 0;  // 0: just enough
-  bool by_position = false;
-  std::vector<WrColour> colours;
-  std::vector<uint16_t> mask = std::vector<uint16_t>(16, 0xFFFF);
-  std::vector<int> index;  // width x height
-};
-
-// The cursor record, its pixel map at 96, the pixel data, then the table.
-WrBytes crsr(const CrsrBytes& c) {
-  int row_bytes = c.row_bytes ? c.row_bytes : (c.width * c.depth + 7) / 8;
-  WrBytes pixels = wr_rows_indexed(c.width, c.height, c.depth, c.index, row_bytes);
-  const uint32_t pixmap = 96, data = pixmap + 50, table = data + (uint32_t)pixels.size();
-  WrBytes b;
-  wr_be16(&b, 0x8001);
-  wr_be32(&b, pixmap);
-  wr_be32(&b, data);
-  b.resize(52, 0);
-  for (int y = 0; y < 16; y++) wr_be16(&b, y < (int)c.mask.size() ? c.mask[(size_t)y] : 0);
-  wr_be16(&b, (uint32_t)c.hot_v);
-  wr_be16(&b, (uint32_t)c.hot_h);
-  b.resize(pixmap, 0);
-  wr_be32(&b, 0);
-  wr_be16(&b, 0x8000 | (uint32_t)row_bytes);
-  for (int v : {0, 0, c.height, c.width}) wr_be16(&b, (uint32_t)v);
-  for (int v : {0, 0}) wr_be16(&b, (uint32_t)v);  // version, pack type
-  for (int i = 0; i < 3; i++) wr_be32(&b, i ? 0x00480000 : 0);  // pack size, resolutions
-  for (int v : {0, c.depth, 1, c.depth}) wr_be16(&b, (uint32_t)v);
-  wr_be32(&b, 0);
-  wr_be32(&b, table);
-  wr_be32(&b, 0);
-  wr_append(&b, pixels);
-  wr_be32(&b, 0);
-  wr_be16(&b, c.by_position ? 0x8000 : 0);
-  wr_be16(&b, (uint32_t)c.colours.size() - 1);
-  for (const WrColour& k : c.colours) {
-    wr_be16(&b, k.value);
-    wr_be16(&b, k.r);
-    wr_be16(&b, k.g);
-    wr_be16(&b, k.b);
-  }
-  return b;
+// mask flags for a cursor whose rows are given as 16-bit mask words.
+std::vector<uint8_t> mask_of(int width, const std::vector<uint16_t>& rows) {
+  std::vector<uint8_t> m;
+  for (uint16_t row : rows)
+    for (int x = 0; x < width; x++) m.push_back(x < 16 && (row >> (15 - x) & 1));
+  return m;
 }
 
 TEST(XtrCrsr, LettersNumberTheDefinedColoursAndFollowTheMask) {
   vt::TempDir dir;
-  CrsrBytes c;
+  WrColourCursor c;
   c.width = 5;
   c.height = 3;
-  c.hot_h = 4;
-  c.hot_v = 1;
+  c.hot_x = 4;
+  c.hot_y = 1;
   // Indexes 7, 2 and 200 defined (in that table order); 9 is not.
   c.colours = {{7, 0x1100, 0x2200, 0x33FF}, {2, 0xFFFF, 0x8000, 0}, {200, 0, 0, 0xFFFF}};
   c.index = {2, 7, 200, 9, 2,  //
              7, 7, 7, 7, 7,    //
              200, 2, 9, 7, 2};
-  c.mask = {0xF800, 0x5000, 0x8800};
-  WrBytes bytes = crsr(c);
+  c.mask = mask_of(5, {0xF800, 0x5000, 0x8800});
+  WrBytes bytes = wr_crsr(c);
   ASSERT_EQ(xtr_try_in(dir.path, [&] { xtr_crsr_to_cur(bytes.data(), bytes.size(), "cursor_hand.cur"); }),
             "");
   EXPECT_EQ(vt::read_file(dir.file("cursor_hand.cur")),
@@ -250,15 +213,16 @@ TEST(XtrCrsr, LettersNumberTheDefinedColoursAndFollowTheMask) {
 TEST(XtrCrsr, SmallDepthsWideCursorsAndTablesByPosition) {
   for (int depth : {1, 2, 4}) {
     vt::TempDir dir;
-    CrsrBytes c;
+    WrColourCursor c;
     c.width = 20;  // the mask covers only the first 16 columns
     c.height = 2;
-    c.depth = depth;
-    c.by_position = true;  // values are ignored: 0, 1 defined by position
+    c.pixel_size = depth;
+    c.colours_by_position = true;  // values are ignored: 0, 1 defined by position
+    c.mask.assign(40, 1);
     c.colours = {{99, 0, 0, 0}, {99, 0xFFFF, 0xFFFF, 0xFFFF}};
     int top = (1 << depth) - 1;
     for (int i = 0; i < 40; i++) c.index.push_back(i % 2 ? 1 : (i % 4 ? top : 0));
-    WrBytes bytes = crsr(c);
+    WrBytes bytes = wr_crsr(c);
     ASSERT_EQ(xtr_try_in(dir.path, [&] { xtr_crsr_to_cur(bytes.data(), bytes.size(), "c.cur"); }), "");
     std::string want = "CURSOR 20 2 0 0\nCOLORS 2\n0 0 0\n255 255 255\n";
     std::string cells;
@@ -275,11 +239,12 @@ TEST(XtrCrsr, OddSizesAndDepthsAreRefused) {
     int width, height, depth;
   } cases[] = {{0, 16, 8}, {65, 16, 8}, {16, 0, 8}, {16, 65, 8}, {-3, 16, 8},
                {16, 16, 3}, {16, 16, 16}, {16, 16, 32}, {16, 16, 0}};
-  CrsrBytes c;
+  WrColourCursor c;
   c.width = c.height = 1;
   c.colours = {{0, 0, 0, 0}};
   c.index = {0};
-  const WrBytes good = crsr(c);
+  c.mask = {1};
+  const WrBytes good = wr_crsr(c);
   for (const Case& k : cases) {
     vt::TempDir dir;
     WrBytes bytes = good;
