@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fuzz_seeds_other.h"
 #include "wr_fork.h"
 #include "wr_pict.h"
 #include "wr_zip.h"
@@ -165,6 +166,11 @@ const Target TARGETS[] = {
     {"xtr_inflate", inflate_seeds},
     {"xtr_fork", fork_seeds},
     {"xtr_pict", picture_seeds},
+    {"xtr_crsr", fuzz_seeds_crsr},
+    {"xtr_nfnt", fuzz_seeds_nfnt},
+    {"xtr_snd", fuzz_seeds_snd},
+    {"xtr_str_list", fuzz_seeds_str_list},
+    {"xtr_vopr", fuzz_seeds_vopr},
 };
 
 }  // namespace

@@ -1,0 +1,19 @@
+// The high-score converter on any bytes: whatever the record holds, the
+// scores.txt it writes is one the game reads back in full.
+#include <cstdint>
+#include <cstdlib>
+
+#include "extract/convert_other.h"
+#include "extract/run.h"
+#include "fuzz_output.h"
+#include "settings/scores.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz_output_begin();
+  int mark = xtr_mark();
+  bool ok = xtr_run_fn([&] { xtr_scores_to_text(data, size, "scores.txt"); });
+  if (!ok || xtr_mark() != mark) std::abort();
+  if (!cfg_read_scores(xtr_output_folder())) std::abort();
+  xtr_release_to(mark);
+  return 0;
+}
