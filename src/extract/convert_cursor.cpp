@@ -15,33 +15,33 @@
 // defined are numbered in increasing index order, and an opaque pixel of
 // colour k is the k-th lowercase letter; "." is transparent.
 #include "extract/convert_other.h"
-#include "extract/res_bytes.h"
+#include "extract/bytes.h"
 #include "extract/run.h"
 
 void xtr_crsr_to_cur(const uint8_t* data, uint64_t size, const char* name) {
-  const XtrRes r{data, size};
-  const uint64_t pixmap = xtr_res_u32(&r, 2);
-  const uint64_t pixel_data = xtr_res_u32(&r, 6);
-  const uint64_t row_bytes = xtr_res_u16(&r, pixmap + 4) & 0x3FFF;
-  int width = xtr_res_s16(&r, pixmap + 12) - xtr_res_s16(&r, pixmap + 8);
-  int height = xtr_res_s16(&r, pixmap + 10) - xtr_res_s16(&r, pixmap + 6);
-  int depth = (int)xtr_res_u16(&r, pixmap + 32);
+  const XtrBytes r{data, size};
+  const uint64_t pixmap = xtr_u32(r, 2);
+  const uint64_t pixel_data = xtr_u32(r, 6);
+  const uint64_t row_bytes = xtr_u16(r, pixmap + 4) & 0x3FFF;
+  int width = xtr_s16(r, pixmap + 12) - xtr_s16(r, pixmap + 8);
+  int height = xtr_s16(r, pixmap + 10) - xtr_s16(r, pixmap + 6);
+  int depth = (int)xtr_u16(r, pixmap + 32);
   if (width < 1 || width > 64 || height < 1 || height > 64 ||
       (depth != 1 && depth != 2 && depth != 4 && depth != 8))
     xtr_fail("the cursor is not in the format I know");
 
   // The colour table: which indexes it defines and their colours.
-  const uint64_t table = xtr_res_u32(&r, pixmap + 42);
-  const bool by_position = (xtr_res_u16(&r, table + 4) & 0x8000) != 0;
-  const uint32_t entries = xtr_res_u16(&r, table + 6) + 1;
+  const uint64_t table = xtr_u32(r, pixmap + 42);
+  const bool by_position = (xtr_u16(r, table + 4) & 0x8000) != 0;
+  const uint32_t entries = xtr_u16(r, table + 6) + 1;
   bool defined[256] = {};
   uint8_t colours[256][3] = {};
   for (uint32_t i = 0; i < entries; i++) {
     uint64_t e = table + 8 + 8 * (uint64_t)i;
-    uint32_t index = by_position ? i : xtr_res_u16(&r, e);
+    uint32_t index = by_position ? i : xtr_u16(r, e);
     if (index >= 256) continue;
     defined[index] = true;
-    for (int c = 0; c < 3; c++) colours[index][c] = (uint8_t)xtr_res_u8(&r, e + 2 + 2 * (uint64_t)c);
+    for (int c = 0; c < 3; c++) colours[index][c] = (uint8_t)xtr_u8(r, e + 2 + 2 * (uint64_t)c);
   }
   int number[256];
   int n = 0;
@@ -49,17 +49,17 @@ void xtr_crsr_to_cur(const uint8_t* data, uint64_t size, const char* name) {
 
   int mark = xtr_mark();
   GrowBuffer text = {};
-  xtr_buf_format(&text, "CURSOR %d %d %d %d\nCOLORS %d\n", width, height, xtr_res_s16(&r, 86),
-                 xtr_res_s16(&r, 84), n);
+  xtr_buf_format(&text, "CURSOR %d %d %d %d\nCOLORS %d\n", width, height, xtr_s16(r, 86),
+                 xtr_s16(r, 84), n);
   for (int i = 0; i < 256; i++)
     if (defined[i]) xtr_buf_format(&text, "%d %d %d\n", colours[i][0], colours[i][1], colours[i][2]);
 
   const int per_byte = 8 / depth;
   char row[65];
   for (int y = 0; y < height; y++) {
-    uint32_t mask = xtr_res_u16(&r, 52 + 2 * (uint64_t)y);
+    uint32_t mask = xtr_u16(r, 52 + 2 * (uint64_t)y);
     for (int x = 0; x < width; x++) {
-      uint32_t byte = xtr_res_u8(&r, pixel_data + row_bytes * (uint64_t)y + (uint64_t)(x / per_byte));
+      uint32_t byte = xtr_u8(r, pixel_data + row_bytes * (uint64_t)y + (uint64_t)(x / per_byte));
       int index = (int)(byte >> (8 - depth * (x % per_byte + 1)) & ((1u << depth) - 1));
       bool opaque = x < 16 && (mask >> (15 - x) & 1);
       row[x] = opaque ? (char)('a' + number[index]) : '.';

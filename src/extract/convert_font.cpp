@@ -20,7 +20,7 @@
 #include <cstring>
 
 #include "extract/convert_other.h"
-#include "extract/res_bytes.h"
+#include "extract/bytes.h"
 #include "extract/run.h"
 
 namespace {
@@ -51,13 +51,13 @@ const RgbPalette* xtr_font_palette() {
 }
 
 void xtr_nfnt_to_font(const uint8_t* data, uint64_t size, const char* base) {
-  const XtrRes r{data, size};
-  int first = (int)xtr_res_u16(&r, 2), last = (int)xtr_res_u16(&r, 4);
-  int kern_max = xtr_res_s16(&r, 8);
-  int height = (int)xtr_res_u16(&r, 14);
-  uint64_t ow_table = 16 + 2 * (uint64_t)xtr_res_u16(&r, 16);
-  int ascent = xtr_res_s16(&r, 18), descent = xtr_res_s16(&r, 20);
-  int row_words = (int)xtr_res_u16(&r, 24);
+  const XtrBytes r{data, size};
+  int first = (int)xtr_u16(r, 2), last = (int)xtr_u16(r, 4);
+  int kern_max = xtr_s16(r, 8);
+  int height = (int)xtr_u16(r, 14);
+  uint64_t ow_table = 16 + 2 * (uint64_t)xtr_u16(r, 16);
+  int ascent = xtr_s16(r, 18), descent = xtr_s16(r, 20);
+  int row_words = (int)xtr_u16(r, 24);
   int span = last - first;
   if (span < 1 || span > 297 || height < 1 || height > 128 || row_words < 1 || row_words > 512)
     xtr_fail(BAD_FONT);
@@ -72,8 +72,8 @@ void xtr_nfnt_to_font(const uint8_t* data, uint64_t size, const char* base) {
   int* location = (int*)xtr_alloc(sizeof(int) * (uint64_t)slots);
   int* offset_width = (int*)xtr_alloc(sizeof(int) * (uint64_t)slots);
   for (int i = 0; i < slots; i++) {
-    location[i] = (int)xtr_res_u16(&r, loc_table + 2 * (uint64_t)i);
-    offset_width[i] = (int)xtr_res_u16(&r, ow_table + 2 * (uint64_t)i);
+    location[i] = (int)xtr_u16(r, loc_table + 2 * (uint64_t)i);
+    offset_width[i] = (int)xtr_u16(r, ow_table + 2 * (uint64_t)i);
   }
   offset_width[span + 2] = 0xFFFF;
 
@@ -81,7 +81,7 @@ void xtr_nfnt_to_font(const uint8_t* data, uint64_t size, const char* base) {
   uint8_t* pixels = (uint8_t*)xtr_alloc((uint64_t)width * (uint64_t)height);
   for (int y = 0; y < height; y++)
     for (int x = 0; x < width; x++) {
-      uint32_t byte = xtr_res_u8(&r, strike + row_bytes * (uint64_t)y + (uint64_t)(x / 8));
+      uint32_t byte = xtr_u8(r, strike + row_bytes * (uint64_t)y + (uint64_t)(x / 8));
       pixels[(size_t)y * (size_t)width + (size_t)x] = (uint8_t)(byte >> (7 - x % 8) & 1);
     }
 

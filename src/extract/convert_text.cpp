@@ -15,31 +15,38 @@
 // cannot stand inside a name: they become blanks, or one damaged name would
 // make the whole file unreadable.
 #include "extract/convert_other.h"
-#include "extract/res_bytes.h"
+#include "extract/bytes.h"
 #include "extract/run.h"
 
+namespace {
+
+// Whether n bytes from pos lie inside the resource.
+bool holds(XtrBytes b, uint64_t pos, uint64_t n) { return pos <= b.size && b.size - pos >= n; }
+
+}  // namespace
+
 void xtr_str_list_to_text(const uint8_t* data, uint64_t size, GrowBuffer* text) {
-  const XtrRes r{data, size};
-  uint32_t count = size > 1 ? xtr_res_u16(&r, 0) : 0;
+  const XtrBytes r{data, size};
+  uint32_t count = size > 1 ? xtr_u16(r, 0) : 0;
   uint64_t pos = 2;
   for (uint32_t i = 0; i < count; i++) {
-    uint32_t length = xtr_res_u8(&r, pos);
-    if (xtr_res_holds(&r, pos + 1, length)) xtr_buf_append(text, data + pos + 1, length);
+    uint32_t length = xtr_u8(r, pos);
+    if (holds(r, pos + 1, length)) xtr_buf_append(text, data + pos + 1, length);
     xtr_buf_append(text, "\n", 1);
     pos += 1 + (uint64_t)length;
   }
 }
 
 void xtr_scores_to_text(const uint8_t* data, uint64_t size, const char* name) {
-  const XtrRes r{data, size};
+  const XtrBytes r{data, size};
   int mark = xtr_mark();
   GrowBuffer text = {};
-  xtr_buf_format(&text, "volume %d\nmusic %d\n", size >= 258 ? xtr_res_s16(&r, 256) : 0,
-                 size >= 262 ? xtr_res_s16(&r, 260) : 0);
+  xtr_buf_format(&text, "volume %d\nmusic %d\n", size >= 258 ? xtr_s16(r, 256) : 0,
+                 size >= 262 ? xtr_s16(r, 260) : 0);
   for (int i = 0; i < 10; i++) {
     uint64_t at = 262 + 256 * (uint64_t)i;
-    uint32_t length = xtr_res_u8(&r, at);
-    if (xtr_res_holds(&r, at, 1 + (uint64_t)length)) {
+    uint32_t length = xtr_u8(r, at);
+    if (holds(r, at, 1 + (uint64_t)length)) {
       char name_bytes[256];
       for (uint32_t k = 0; k < length; k++) {
         char c = (char)data[at + 1 + k];
@@ -48,8 +55,8 @@ void xtr_scores_to_text(const uint8_t* data, uint64_t size, const char* name) {
       xtr_buf_append(&text, name_bytes, length);
     }
     uint64_t score_at = 2822 + 4 * (uint64_t)i, wave_at = 2862 + 2 * (uint64_t)i;
-    uint32_t score = xtr_res_holds(&r, score_at, 4) ? xtr_res_u32(&r, score_at) : 0;
-    int wave = xtr_res_holds(&r, wave_at, 2) ? xtr_res_s16(&r, wave_at) : 0;
+    uint32_t score = holds(r, score_at, 4) ? xtr_u32(r, score_at) : 0;
+    int wave = holds(r, wave_at, 2) ? xtr_s16(r, wave_at) : 0;
     xtr_buf_format(&text, "\t%u\t%d\n", score, wave);
   }
   xtr_write_file(name, text.data, text.length);
