@@ -3,6 +3,8 @@
 // read-me make the archive look like what a Macintosh archiver wrote.
 #include "demo_download.h"
 
+#include "demo_art.h"
+#include "demo_fonts.h"
 #include "demo_sound.h"
 #include "demo_text.h"
 
@@ -45,15 +47,12 @@ const char* const READ_ME =
 }  // namespace
 
 void demo_fonts_add(DemoForks* forks) {
-  // Hook: the serif fonts at 14, 18 and 24 points ('NFNT' 1067, 32121,
-  // 28514 of "Vorpane") come from the fonts' own module once it is in the
-  // tool library.
-  (void)forks;
+  for (const DemoFontDesign& d : demo_font_designs)
+    forks->vorpane.push_back({"NFNT", d.nfnt_id, demo_font_nfnt(d.points), "", 0});
 }
 
 void demo_download_forks(DemoForks* forks) {
-  // Hook: demo_art_add (demo_art.h) adds the pictures once it is in the
-  // tool library.
+  demo_art_add(forks);
   demo_fonts_add(forks);
   demo_sound_add(forks);
   demo_text_add(forks);

@@ -255,6 +255,7 @@ SynthBuffer seamless_loop(const Song& song, const std::vector<Part>& parts, cons
   size_t n = (size_t)std::lround(steps * song.step * song.rate);
   SynthBuffer all = render(song, parts, drums, drum_amp, 3, echo_mix);
   synth_reverb(&all, room, 0.18);
+  synth_highpass(&all, 15);
   SynthBuffer loop = synth_buffer(song.rate, 0);
   loop.s.assign(all.s.begin() + (long)n, all.s.begin() + (long)(2 * n));
   synth_normalize(&loop, peak);
@@ -267,8 +268,11 @@ SynthBuffer once(const Song& song, const std::vector<Part>& parts, const std::st
   for (const Part& p : parts) steps = std::max(steps, steps_of(p.notes));
   SynthBuffer all = render(song, parts, drums, drum_amp, 1, echo_mix);
   synth_reverb(&all, room, 0.18);
+  synth_highpass(&all, 15);
   all.s.resize((size_t)std::lround((steps * song.step + tail) * song.rate), 0.0);
-  if (tail > 0) synth_fade_out(&all, tail);
+  // An opening hands over to the loop on the bar line: what still rings is
+  // cut there, with a few milliseconds of fade so that the cut does not click.
+  synth_fade_out(&all, tail > 0 ? tail : 0.006);
   synth_normalize(&all, peak);
   return all;
 }

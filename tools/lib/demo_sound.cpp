@@ -107,8 +107,9 @@ void regrow(SynthBuffer* b) {  // 131
 }
 
 void death(SynthBuffer* b) {  // 132
-  burst(b, 0, 1.6, 4000, 3500, 180, 0.45, 0.9);
-  SynthTone boom = glide(SYN_SINE, 0, 1.0, 95, 28, 0.9);
+  burst(b, 0, 1.6, 4000, 3500, 180, 0.45, 1.0);
+  // The boom stays above what small speakers drop, and under the noise.
+  SynthTone boom = glide(SYN_SINE, 0, 1.0, 110, 40, 0.6);
   boom.decay = 0.3;
   boom.glide = 0.5;
   synth_tone(b, boom);
@@ -594,6 +595,7 @@ const EffectSpec EFFECTS[] = {
 // Scales the sound so that its loudest 50 ms reach the level, but never
 // beyond 0.9 of full scale at its peak.
 void set_level(SynthBuffer* b, double level_db) {
+  synth_highpass(b, 15);
   synth_normalize(b, 1.0);
   size_t window = (size_t)(0.05 * b->rate);
   double sum = 0, loudest = 0;
@@ -626,7 +628,7 @@ DemoSound make_effect(const EffectSpec& e, uint32_t seed) {
   return {e.id, e.what, to_snd(&b, e.level, e.format, e.keep_tail, command)};
 }
 
-DemoSound music(int id, const char* what, SynthBuffer b) {
+DemoSound music(int id, const char* what, const SynthBuffer& b) {
   WrSound s;
   s.format = 1;
   s.rate = WR_RATE_22K;

@@ -177,15 +177,8 @@ void synth_fade_out(SynthBuffer* b, double seconds) {
 }
 
 void synth_normalize(SynthBuffer* b, double peak) {
-  if (b->s.empty()) return;
-  double mean = 0;
-  for (double v : b->s) mean += v;
-  mean /= (double)b->s.size();
   double top = 0;
-  for (double& v : b->s) {
-    v -= mean;
-    top = std::max(top, std::fabs(v));
-  }
+  for (double v : b->s) top = std::max(top, std::fabs(v));
   if (top <= 0) return;
   for (double& v : b->s) v *= peak / top;
 }

@@ -47,7 +47,9 @@ void synth_lowpass(SynthBuffer* b, double cutoff);
 void synth_highpass(SynthBuffer* b, double cutoff);
 void synth_saturate(SynthBuffer* b, double drive);  // soft clipping
 void synth_fade_out(SynthBuffer* b, double seconds);
-// Scales to the given peak (1 is full scale) and removes the DC offset.
+// Scales to the given peak (1 is full scale). A highpass at a few hertz
+// before it takes out the offset that narrow pulses leave, without the
+// jump at the start that subtracting the mean would make.
 void synth_normalize(SynthBuffer* b, double peak);
 // Drops the end that 8 bits no longer tell from silence (a step or less).
 void synth_trim(SynthBuffer* b);

@@ -9,7 +9,7 @@
 std::vector<std::string> demo_title_strings() {
   return {
       "Vorpane - demo artwork",               // 1
-      "Artwork:",                             // 2, then the status line
+      "Status:",                              // 2, then the status line
       "Free to copy and share.",              // 3, then nothing
       "Vorpane",                              // 4
       "High Scores",                          // 5
