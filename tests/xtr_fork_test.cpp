@@ -133,14 +133,21 @@ TEST(XtrFork, DamagedMapsGiveOddEntries) {
                   }),
             "");
 
-  // More types announced than the list holds: the ones past the fork read
-  // as zeros, one resource each.
+  // More types announced than the list holds: the entries after the real
+  // ones read the reference lists and the names as types; those past the
+  // fork read as zeros, one resource each, and only the first of them is
+  // kept (the rest would repeat it).
   b = fork;
-  wr_set_be16(&b, at.type_list_offset, 9);
+  wr_set_be16(&b, at.type_list_offset, 0xFFFF);
   EXPECT_EQ(parse(b,
-                  [](const ResourceTable& t) {
-                    EXPECT_GE(t.count, 10);
+                  [&](const ResourceTable& t) {
+                    EXPECT_LE((size_t)t.count, (b.size() - at.type_list_offset) / 8 + 2);
                     EXPECT_EQ(data_of(xtr_find_resource(&t, "snd ", 6)), "six");
+                    // Its reference list offset reads 0: the list is the
+                    // type list itself, whose first bytes are 0xFFFF.
+                    const ResourceEntry* last = &t.entries[t.count - 1];
+                    EXPECT_EQ(std::string(last->type, 4), std::string(4, '\0'));
+                    EXPECT_EQ(last->id, -1);
                   }),
             "");
 

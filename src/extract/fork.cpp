@@ -41,16 +41,19 @@ uint32_t map_u24(const Fork* f, uint64_t pos) {
 }
 uint32_t map_u32(const Fork* f, uint64_t pos) { return map_u16(f, pos) << 16 | map_u16(f, pos + 2); }
 
-// How many references of a type are read. A reference that starts past the
-// end of the fork reads as all zeros, and so does every one after it, so of
-// those only the first is kept: the rest would repeat it exactly, and a
-// damaged count of tens of thousands would otherwise make a tiny fork cost
-// gigabytes.
+// How many of count records of size bytes, the first at start, are read. A
+// record that starts past the end of the fork reads as all zeros, and so
+// does every one after it, so of those only the first is kept: the rest
+// would repeat it exactly, and a damaged count of tens of thousands would
+// otherwise make a tiny fork cost a table of millions of entries.
+uint64_t records_read(const Fork* f, uint64_t start, uint64_t count, uint64_t size) {
+  uint64_t inside = start < f->length ? (f->length - start + size - 1) / size : 0;
+  return count < inside + 1 ? count : inside + 1;
+}
+
 uint64_t references_of(const Fork* f, uint64_t type_entry, uint64_t type_list) {
   uint64_t stored = (uint64_t)map_u16(f, type_entry + 4) + 1;
-  uint64_t refs = type_list + map_u16(f, type_entry + 6);
-  uint64_t inside = refs < f->length ? (f->length - refs + 11) / 12 : 0;  // starting inside
-  return stored < inside + 1 ? stored : inside + 1;
+  return records_read(f, type_list + map_u16(f, type_entry + 6), stored, 12);
 }
 
 }  // namespace
@@ -62,7 +65,7 @@ ResourceTable xtr_fork_parse(const uint8_t* bytes, uint64_t length) {
   uint64_t map = map_u32(&f, 4);
   if (map + 28 > length) xtr_fail("a resource fork is not in the format I know");
   uint64_t type_list = map + map_u16(&f, map + 24);
-  uint64_t types = (uint64_t)map_u16(&f, type_list) + 1;
+  uint64_t types = records_read(&f, type_list + 2, (uint64_t)map_u16(&f, type_list) + 1, 8);
 
   // First pass: how many entries.
   uint64_t total = 0;
