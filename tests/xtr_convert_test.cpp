@@ -9,6 +9,7 @@
 
 #include "extract/convert_picture.h"
 #include "wr_pict.h"
+#include "wr_quickdraw.h"
 #include "xtr_output_util.h"
 
 namespace {
@@ -77,26 +78,12 @@ WrBytes shapes_only_pict() {
 
 // --- colour tables and mapping ---------------------------------------------
 
-WrBytes clut_bytes(const std::vector<WrColour>& entries, int flags = 0) {
-  WrBytes b;
-  wr_be32(&b, 0);
-  wr_be16(&b, (uint32_t)flags);
-  wr_be16(&b, (uint32_t)entries.size() - 1);
-  for (const WrColour& c : entries) {
-    wr_be16(&b, c.value);
-    wr_be16(&b, c.r);
-    wr_be16(&b, c.g);
-    wr_be16(&b, c.b);
-  }
-  return b;
-}
-
 TEST(XtrConvert, ClutPalette) {
   // Two entries with value 3: the later colour wins. The value's high byte
   // is not part of the index, and the flags are not read.
-  WrBytes clut = clut_bytes({wr_colour(3, 0xFF0000), wr_colour(0x0105, 0x00FF00),
-                             wr_colour(3, 0x0000FF), {200, 0x12FF, 0x34FF, 0x5600}},
-                            0x8000);
+  WrBytes clut = wr_clut({wr_colour(3, 0xFF0000), wr_colour(0x0105, 0x00FF00),
+                          wr_colour(3, 0x0000FF), {200, 0x12FF, 0x34FF, 0x5600}},
+                         true);
   RgbPalette p = xtr_clut_palette(clut.data(), clut.size());
   EXPECT_EQ(0x0000FFu, colour_of(p, 3));
   EXPECT_EQ(0x00FF00u, colour_of(p, 5));
@@ -384,4 +371,229 @@ TEST(XtrConvert, SpriteFailuresNameFolderAndSheet) {
   }
 }
 
+// --- colour icons --------------------------------------------------------------
+
+// A 4 x 2 icon: index 0 white, 1 the palette's colour 7, 2 not in the table.
+WrColourIcon small_icon(const RgbPalette& pal) {
+  WrColourIcon icon;
+  icon.width = 4;
+  icon.height = 2;
+  icon.index = {0, 1, 2, 1,  //
+                1, 1, 0, 2};
+  icon.colours = {wr_colour(0, 0xFFFFFF), wr_colour(1, colour_of(pal, 7)), wr_colour(300, 0x123456)};
+  icon.mask = {1, 1, 1, 0,  //
+               1, 1, 1, 1};
+  return icon;
+}
+
+ReadBmp icon_bmp(const WrBytes& cicn, const RgbPalette* pal, std::string* message) {
+  vt::TempDir dir;
+  *message = xtr_try_in(dir.path, [&] {
+    if (pal)
+      xtr_cicn_to_bmp(cicn.data(), cicn.size(), pal, "btn_up.bmp");
+    else
+      xtr_cicn_own_palette(cicn.data(), cicn.size(), "btn_up.bmp");
+  });
+  return read_bmp(dir.file("btn_up.bmp"));
+}
+
+TEST(XtrConvert, CicnInThePaletteWithAndWithoutMask) {
+  RgbPalette pal = white_at(9);
+  WrColourIcon icon = small_icon(pal);
+  std::string message;
+  ReadBmp masked = icon_bmp(wr_cicn(icon), &pal, &message);
+  ASSERT_EQ("", message);
+  ASSERT_EQ(4, masked.width);
+  ASSERT_EQ(2, masked.height);
+  // Masked-out and undefined pixels take the transparent index, 9.
+  EXPECT_EQ((std::vector<uint8_t>{9, 7, 9, 9, 7, 7, 9, 9}), masked.pixels);
+  EXPECT_EQ(0xFFFFFFu, masked.colours[9]);
+
+  icon.mask.clear();  // no mask data: every pixel is opaque
+  ReadBmp open = icon_bmp(wr_cicn(icon), &pal, &message);
+  ASSERT_EQ("", message);
+  EXPECT_EQ((std::vector<uint8_t>{9, 7, 9, 7, 7, 7, 9, 9}), open.pixels);
+
+  // A palette without white makes 0 the transparent index.
+  RgbPalette plain = plain_palette();
+  ReadBmp no_white = icon_bmp(wr_cicn(small_icon(plain)), &plain, &message);
+  ASSERT_EQ("", message);
+  EXPECT_EQ(0, no_white.at(3, 0));
+  EXPECT_EQ(7, no_white.at(1, 0));
+}
+
+TEST(XtrConvert, CicnPixelDepths) {
+  for (int depth : {1, 2, 4, 8}) {
+    WrColourIcon icon;
+    icon.width = 19;  // rows that end inside a byte
+    icon.height = 3;
+    icon.pixel_size = depth;
+    for (int i = 0; i < 19 * 3; i++) icon.index.push_back((i * 5 + i / 19) % (1 << depth));
+    for (int i = 0; i < (1 << depth); i++) icon.colours.push_back(wr_colour(0, (uint32_t)i * 0x010203));
+    icon.colours_by_position = true;
+    WrBytes cicn = wr_cicn(icon);
+    std::vector<int> pixels;
+    int defined = 0;
+    ASSERT_EQ("", xtr_try([&] {
+                CicnImage parsed = xtr_cicn_parse(cicn.data(), cicn.size());
+                ASSERT_EQ(19, parsed.width);
+                ASSERT_EQ(3, parsed.height);
+                pixels.assign(parsed.pixels, parsed.pixels + 19 * 3);
+                for (int i = 0; i < 256; i++) defined += parsed.defined[i];
+                EXPECT_EQ(nullptr, parsed.mask);  // the writer's icon has no mask data
+                EXPECT_EQ(0u, parsed.mask_length);
+              }))
+        << depth;
+    EXPECT_EQ(std::vector<int>(icon.index.begin(), icon.index.end()), pixels) << depth;
+    EXPECT_EQ(1 << depth, defined) << depth;
+  }
+}
+
+TEST(XtrConvert, CicnInItsOwnPalette) {
+  WrColourIcon icon;
+  icon.width = 3;
+  icon.height = 2;
+  icon.index = {200, 5, 3,  //
+                7, 200, 5};
+  // Defined: 3, 5 and 200, given out of order; 7 is not in the table.
+  icon.colours = {wr_colour(200, 0x0000FF), wr_colour(3, 0xFF0000), wr_colour(5, 0x00FF00)};
+  icon.mask = {1, 1, 0,  //
+               1, 1, 1};
+  std::string message;
+  ReadBmp own = icon_bmp(wr_cicn(icon), nullptr, &message);
+  ASSERT_EQ("", message);
+  // New indexes in the order of the old ones: 3 -> 1, 5 -> 2, 200 -> 3.
+  EXPECT_EQ((std::vector<uint8_t>{3, 2, 0, 0, 3, 2}), own.pixels);
+  EXPECT_EQ(0xFFFFFFu, own.colours[0]);
+  EXPECT_EQ(0xFF0000u, own.colours[1]);
+  EXPECT_EQ(0x00FF00u, own.colours[2]);
+  EXPECT_EQ(0x0000FFu, own.colours[3]);
+  EXPECT_EQ(0xFFFFFFu, own.colours[4]);
+  EXPECT_EQ(0xFFFFFFu, own.colours[255]);
+}
+
+TEST(XtrConvert, CicnFormatsItDoesNotKnow) {
+  RgbPalette pal = plain_palette();
+  WrBytes good = wr_cicn(small_icon(pal));
+  struct Case {
+    int top, left, bottom, right, depth;
+  };
+  const Case cases[] = {{0, 0, 2, 0, 8},  {0, 5, 2, 4, 8},   {0, 0, 0, 4, 8},
+                        {0, 0, 2, 257, 8}, {0, 0, 257, 4, 8}, {0, 0, 2, 4, 3},
+                        {0, 0, 2, 4, 16},  {0, 0, 2, 4, 0}};
+  for (const Case& c : cases) {
+    WrBytes bad = good;
+    wr_set_be16(&bad, 6, (uint32_t)(uint16_t)c.top);
+    wr_set_be16(&bad, 8, (uint32_t)(uint16_t)c.left);
+    wr_set_be16(&bad, 10, (uint32_t)(uint16_t)c.bottom);
+    wr_set_be16(&bad, 12, (uint32_t)(uint16_t)c.right);
+    wr_set_be16(&bad, 32, (uint32_t)c.depth);
+    std::string message;
+    icon_bmp(bad, &pal, &message);
+    EXPECT_EQ("a colour icon is not in the format I know", message)
+        << c.top << " " << c.left << " " << c.bottom << " " << c.right << " " << c.depth;
+  }
+  std::string message;
+  icon_bmp(WrBytes(), &pal, &message);
+  EXPECT_EQ("a colour icon is not in the format I know", message);
+}
+
+TEST(XtrConvert, CicnCutShortReadsZeros) {
+  // Every length of a real icon: the parts past the end read as 0, nothing
+  // is read outside the resource, and the mask is cut to what is held.
+  RgbPalette pal = white_at(9);
+  WrBytes whole = wr_cicn(small_icon(pal));
+  for (size_t n = 34; n <= whole.size(); n++) {
+    WrBytes cut(whole.begin(), whole.begin() + (long)n);
+    uint64_t mask_length = 99;
+    std::string message = xtr_try([&] {
+      CicnImage parsed = xtr_cicn_parse(cut.data(), cut.size());
+      mask_length = parsed.mask_length;
+    });
+    ASSERT_EQ("", message) << n;
+    EXPECT_EQ(std::min<uint64_t>(n > 82 ? n - 82 : 0, 4), mask_length) << n;
+  }
+  std::string message;
+  WrBytes last_row_missing(whole.begin(), whole.end() - 4);
+  ReadBmp r = icon_bmp(last_row_missing, &pal, &message);
+  ASSERT_EQ("", message);
+  // The second row reads as index 0, white, which maps to 9; the first stands.
+  EXPECT_EQ((std::vector<uint8_t>{9, 7, 9, 9, 9, 9, 9, 9}), r.pixels);
+}
+
+// --- pixel patterns -------------------------------------------------------------
+
+TEST(XtrConvert, PpatMapsTheColoursItUses) {
+  RgbPalette pal = white_at(9);
+  WrPixPat pat;
+  pat.width = 8;
+  pat.height = 4;
+  for (int i = 0; i < 32; i++) pat.index.push_back(i % 3);
+  // 0: the palette's colour 20; 1: white; 2: not given, so black; 3 is in
+  // the table but never used.
+  pat.colours = {wr_colour(0, colour_of(pal, 20)), wr_colour(1, 0xFFFFFF), wr_colour(3, 0x0000FF),
+                 wr_colour(900, 0xFF00FF)};
+  WrBytes ppat = wr_ppat(pat);
+  vt::TempDir dir;
+  ASSERT_EQ("", xtr_try_in(dir.path, [&] {
+              xtr_ppat_to_bmp(ppat.data(), ppat.size(), &pal, "pattern_128.bmp");
+            }));
+  ReadBmp r = read_bmp(dir.file("pattern_128.bmp"));
+  ASSERT_EQ(8, r.width);
+  ASSERT_EQ(4, r.height);
+  int black = xtr_nearest_colour(&pal, 0, 0, 0);
+  const int expected[] = {20, 9, black};
+  for (int i = 0; i < 32; i++) ASSERT_EQ(expected[i % 3], r.pixels[i]) << i;
+
+  // Colours by position, a pattern cut short (the rest reads as index 0).
+  pat.colours = {wr_colour(77, 0xFFFFFF), wr_colour(77, colour_of(pal, 30)), wr_colour(77, 0)};
+  pat.colours_by_position = true;
+  ppat = wr_ppat(pat);
+  WrBytes cut(ppat.begin(), ppat.begin() + 78 + 10);
+  vt::TempDir dir2;
+  ASSERT_EQ("", xtr_try_in(dir2.path, [&] {
+              xtr_ppat_to_bmp(cut.data(), cut.size(), &pal, "pattern_400.bmp");
+            }));
+  ReadBmp s = read_bmp(dir2.file("pattern_400.bmp"));
+  ASSERT_EQ(32u, s.pixels.size());
+  // The table is gone with the cut: every colour is black.
+  for (int i = 0; i < 32; i++) ASSERT_EQ(black, s.pixels[i]) << i;
+}
+
+TEST(XtrConvert, PpatOddSizes) {
+  RgbPalette pal = plain_palette();
+  WrPixPat pat;
+  WrBytes good = wr_ppat(pat);
+  struct Case {
+    int top, left, bottom, right;
+    bool ok;
+  };
+  const Case cases[] = {{0, 0, 8, 8, true},       {-4, -4, 4, 4, true},   {0, 0, 1024, 1, true},
+                        {0, 0, 8, 0, false},      {0, 8, 8, 0, false},    {8, 0, 8, 8, false},
+                        {0, 0, 1025, 8, false},   {0, 0, 8, 1025, false}, {-600, 0, 600, 8, false}};
+  for (const Case& c : cases) {
+    WrBytes b = good;
+    wr_set_be16(&b, 28 + 6, (uint32_t)(uint16_t)c.top);
+    wr_set_be16(&b, 28 + 8, (uint32_t)(uint16_t)c.left);
+    wr_set_be16(&b, 28 + 10, (uint32_t)(uint16_t)c.bottom);
+    wr_set_be16(&b, 28 + 12, (uint32_t)(uint16_t)c.right);
+    vt::TempDir dir;
+    std::string message = xtr_try_in(dir.path, [&] {
+      xtr_ppat_to_bmp(b.data(), b.size(), &pal, "pattern_131.bmp");
+    });
+    EXPECT_EQ(c.ok ? "" : "pattern_131.bmp: odd pattern size", message)
+        << c.top << " " << c.left << " " << c.bottom << " " << c.right;
+    EXPECT_EQ(c.ok, read_bmp(dir.file("pattern_131.bmp")).width > 0);
+  }
+  // Offsets past the end read as 0: the header's own bytes are the map.
+  WrBytes far = good;
+  wr_set_be32(&far, 2, 100000);
+  wr_set_be32(&far, 6, 100000);
+  vt::TempDir dir;
+  EXPECT_EQ("pattern_131.bmp: odd pattern size", xtr_try_in(dir.path, [&] {
+              xtr_ppat_to_bmp(far.data(), far.size(), &pal, "pattern_131.bmp");
+            }));
+}
+
 }  // namespace
+

@@ -275,10 +275,8 @@ CicnImage xtr_cicn_parse(const uint8_t* data, uint64_t size) {
   uint64_t mask_size = bitmap_size(50);
   uint64_t one_bit_size = bitmap_size(64);
   icon.mask_row_bytes = (int)xtr_u16(b, 54);
-  if (size > 82) {
-    icon.mask = data + 82;
-    icon.mask_length = std::min(mask_size, size - 82);
-  }
+  icon.mask_length = size > 82 ? std::min(mask_size, size - 82) : 0;
+  if (icon.mask_length > 0) icon.mask = data + 82;
 
   uint64_t pixels_at = read_colour_table(b, 82 + mask_size + one_bit_size, icon.defined,
                                          icon.colours);
