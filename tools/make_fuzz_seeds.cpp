@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz_seeds_other.h"
+#include "seeds_convert.h"
 #include "wr_fork.h"
 #include "wr_pict.h"
 #include "wr_zip.h"
@@ -171,6 +172,10 @@ const Target TARGETS[] = {
     {"xtr_snd", fuzz_seeds_snd},
     {"xtr_str_list", fuzz_seeds_str_list},
     {"xtr_vopr", fuzz_seeds_vopr},
+    // The picture, icon, pattern and page converters (seeds_convert.h).
+    {"xtr_cicn", seeds_cicn},
+    {"xtr_ppat", seeds_ppat},
+    {"xtr_page", seeds_page},
 };
 
 }  // namespace
