@@ -169,17 +169,20 @@ ArtCanvas demo_pede_segment(bool head, int dir, int t, int style) {
     // Feelers from the brow, waving.
     for (int side = -1; side <= 1; side += 2) {
       float sv = (float)side;
-      line(3.0f, sv * 4.0f, 5.5f, sv * (6.0f + wiggle * 0.5f), art_ramp(R_YELLOW, 4));
-      line(5.5f, sv * (6.0f + wiggle * 0.5f), 7.3f, sv * (5.8f + wiggle), art_ramp(R_YELLOW, 4));
+      line(4.0f, sv * 3.6f, 6.0f, sv * (5.2f + wiggle * 0.5f), art_ramp(R_YELLOW, 4));
+      line(6.0f, sv * (5.2f + wiggle * 0.5f), 7.4f, sv * (5.0f + wiggle), art_ramp(R_YELLOW, 4));
       // Jaws.
       line(5.0f, sv * 1.8f, 7.2f, sv * 0.8f, art_ramp(R_BROWN, 10));
       // Eyes: white with a black pupil looking ahead.
       float ex = 0, ey = 0;
       at(2.4f, sv * 2.6f, &ex, &ey);
       art_fill_ellipse(&c, ex + 0.5f, ey + 0.5f, 1.5f, 1.5f, G_HILITE);
-      float px = 0, py = 0;
-      at(3.0f, sv * 2.4f, &px, &py);
-      art_put(&c, (int)std::floor(px + 0.5f), (int)std::floor(py + 0.5f), K);
+      // A two-pixel pupil at the front of the eye.
+      for (float dv : {0.0f, -0.9f}) {
+        float px = 0, py = 0;
+        at(3.2f, sv * (2.6f + dv), &px, &py);
+        art_put(&c, (int)std::floor(px + 0.5f), (int)std::floor(py + 0.5f), K);
+      }
     }
   }
   art_outline(&c, K, T);
