@@ -123,7 +123,7 @@ int serif_width(int points, const std::string& text, bool bold) {
   return w;
 }
 
-const uint32_t WHITE = 0xFFFFFF, YELLOW = 0xFCF305, LIGHT_BLUE = 0x7575FF, GREY = 0xA0A0A0, GOLD = 0xF0B828,
+const uint32_t WHITE = 0xFFFFFF, YELLOW = 0xFCF305, LIGHT_BLUE = 0x7575FF, GOLD = 0xF0B828,
                DARK_BLUE = 0x202868, ORANGE = 0xF08020, PALE = 0xC8C8FF;
 
 // A page's heading: a bar of colour with the title in the serif face.
