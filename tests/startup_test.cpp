@@ -1,31 +1,67 @@
 // The program as a whole: started as a process, headless, with its player
 // folders in a scratch folder.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "artwork_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-// Runs the game with the given environment and arguments; returns its exit
-// status and all it printed. A run that has not ended after `seconds` gets
-// SIGTERM, which SDL turns into a quit request.
-int run_game(const vt::TempDir& home, const std::string& env, const std::string& args,
-             int seconds, std::string* output) {
-  const std::string command = "HOME='" + home.path + "' XDG_DATA_HOME='" + home.path +
-                              "/data' SDL_AUDIO_DRIVER=dummy " + env + " timeout --preserve-status -s TERM " +
-                              std::to_string(seconds) + " " VORPANE_BUILD_DIR "/vorpane " + args +
-                              " 2>&1";
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return -1;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) output->append(buf, n);
-  int status = pclose(p);
+struct Env {
+  const char* name;
+  std::string value;
+};
+
+// Runs the game with its player folders in home, the given environment and
+// one optional argument; returns its exit status and all it printed. When
+// `ready` is not empty, the game gets SIGTERM (which SDL turns into a quit
+// request) once it has printed that text; a game that runs for a minute is
+// killed.
+int run_game(const vt::TempDir& home, const std::vector<Env>& env, const char* arg,
+             const std::string& ready, std::string* output) {
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], 1);
+    dup2(fds[1], 2);
+    close(fds[0]);
+    close(fds[1]);
+    setenv("HOME", home.path.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home.path + "/data").c_str(), 1);
+    for (const Env& e : env) setenv(e.name, e.value.c_str(), 1);
+    const char* game = VORPANE_BUILD_DIR "/vorpane";
+    execl(game, game, arg, (char*)nullptr);
+    _exit(127);
+  }
+  close(fds[1]);
+  const auto start = std::chrono::steady_clock::now();
+  bool signalled = false;
+  for (;;) {
+    pollfd p = {fds[0], POLLIN, 0};
+    if (poll(&p, 1, 200) > 0) {
+      char buf[4096];
+      const ssize_t n = read(fds[0], buf, sizeof buf);
+      if (n <= 0) break;
+      output->append(buf, (size_t)n);
+    }
+    if (!signalled && !ready.empty() && output->find(ready) != std::string::npos) {
+      kill(pid, SIGTERM);
+      signalled = true;
+    }
+    if (std::chrono::steady_clock::now() - start > std::chrono::seconds(60)) kill(pid, SIGKILL);
+  }
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -34,7 +70,7 @@ bool has(const std::string& out, const std::string& line) { return out.find(line
 TEST(Startup, WithoutADisplayTheProgramGivesUpWithStatusOne) {
   vt::TempDir home;
   std::string out;
-  EXPECT_EQ(run_game(home, "SDL_VIDEO_DRIVER=no-such-driver", "", 10, &out), 1) << out;
+  EXPECT_EQ(run_game(home, {{"SDL_VIDEO_DRIVER", "no-such-driver"}}, nullptr, "", &out), 1) << out;
   EXPECT_TRUE(has(out, "vorpane: start, argc=1")) << out;
   EXPECT_TRUE(has(out, "SDL_Init failed: ")) << out;
   EXPECT_TRUE(has(out, "vorpane: plat_init failed - giving up")) << out;
@@ -44,7 +80,7 @@ TEST(Startup, AGoodArtworkFolderArgumentIsUsedAsItIs) {
   vt::TempDir home, art;
   vt::write_artwork(art.path);
   std::string out;
-  EXPECT_EQ(run_game(home, "SDL_VIDEO_DRIVER=offscreen", "'" + art.path + "'", 3, &out), 0) << out;
+  EXPECT_EQ(run_game(home, {}, art.path.c_str(), "vorpane: window and renderer up", &out), 0) << out;
   EXPECT_TRUE(has(out, "vorpane: start, argc=2")) << out;
   EXPECT_TRUE(has(out, "vorpane: artwork guess '" + art.path + "'")) << out;
   EXPECT_TRUE(has(out, "vorpane: window and renderer up")) << out;
@@ -55,7 +91,7 @@ TEST(Startup, AGoodArtworkFolderArgumentIsUsedAsItIs) {
 TEST(Startup, AFolderWithoutArtworkEndsWithStatusOne) {
   vt::TempDir home, empty;
   std::string out;
-  EXPECT_EQ(run_game(home, "SDL_VIDEO_DRIVER=offscreen", "'" + empty.path + "'", 10, &out), 1)
+  EXPECT_EQ(run_game(home, {}, empty.path.c_str(), "", &out), 1)
       << out;
   EXPECT_TRUE(has(out, "no artwork in '" + empty.path + "' - asking")) << out;
 }
