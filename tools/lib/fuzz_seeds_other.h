@@ -1,6 +1,7 @@
 // Seeds for the fuzz targets of the font, cursor, sound and text converters
 // (tools/make_fuzz_seeds writes them): resources made by our own writers,
-// sound ones and a few cut or bent on purpose.
+// sound ones and a few cut or bent on purpose, and those of the stand-in
+// download.
 #pragma once
 #include <vector>
 
