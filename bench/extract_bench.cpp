@@ -4,7 +4,9 @@
 // entry is the floor any extraction stands on, and the rest is converting
 // and writing a few hundred files. The goal: the whole conversion in well
 // under a second. The zip is written once to a temporary folder; every
-// iteration writes the artwork folder anew over the last one.
+// iteration makes a new artwork folder, as a first start does (the last one
+// is removed outside the timing: rewriting files that exist costs ext4 a
+// flush per file, which a real first start never pays).
 #include <SDL3/SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -36,6 +38,8 @@ Setup& setup() {
   return s;
 }
 
+void clear_artwork(Setup& s) { vt::remove_tree(s.art); }
+
 bool extract(Setup& s, std::string* error) {
   char text[XTR_ERROR_TEXT_SIZE];
   bool ok = xtr_make_artwork(s.zip.c_str(), s.art.c_str(), nullptr, nullptr, text, sizeof text);
@@ -48,11 +52,15 @@ bool unzip(Setup& s) { return std::system(s.unzip.c_str()) == 0; }
 void BM_ExtractDemoDownload(benchmark::State& state) {
   Setup& s = setup();
   std::string error;
-  for (auto _ : state)
+  for (auto _ : state) {
+    state.PauseTiming();
+    clear_artwork(s);
+    state.ResumeTiming();
     if (!extract(s, &error)) {
       state.SkipWithError(error.c_str());
       break;
     }
+  }
 }
 
 void BM_UnzipToDevNull(benchmark::State& state) {
@@ -65,13 +73,15 @@ void BM_UnzipToDevNull(benchmark::State& state) {
 }
 
 // Both in turn on each iteration; the counters give each one's time in
-// milliseconds and the ratio extraction / unzip.
+// milliseconds and the ratio extraction / unzip. (The iteration's own time
+// includes removing the last folder; the counters do not.)
 void BM_ExtractVersusUnzip(benchmark::State& state) {
   Setup& s = setup();
   using Clock = std::chrono::steady_clock;
   double extract_s = 0, unzip_s = 0;
   std::string error;
   for (auto _ : state) {
+    clear_artwork(s);
     auto t0 = Clock::now();
     bool ok = extract(s, &error);
     auto t1 = Clock::now();
