@@ -5,10 +5,10 @@
 
 #include "extract/convert_other.h"
 #include "extract/run.h"
-#include "fuzz_output.h"
+#include "xtr_fuzz_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz_output_begin();
+  xtr_output_begin(fuzz_output_folder(), nullptr, nullptr);
   int mark = xtr_mark();
   bool ok = xtr_run_fn([&] { xtr_crsr_to_cur(data, size, "cursor_hand.cur"); });
   if (ok != (xtr_files_written() == 1)) std::abort();

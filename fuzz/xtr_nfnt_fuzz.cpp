@@ -7,11 +7,12 @@
 
 #include "extract/convert_other.h"
 #include "extract/run.h"
-#include "fuzz_output.h"
+#include "files.h"
 #include "gfx/font.h"
+#include "xtr_fuzz_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz_output_begin();
+  xtr_output_begin(fuzz_output_folder(), nullptr, nullptr);
   int mark = xtr_mark();
   bool ok = xtr_run_fn([&] { xtr_nfnt_to_font(data, size, "font"); });
   if (xtr_mark() != mark) std::abort();

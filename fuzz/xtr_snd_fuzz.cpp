@@ -5,10 +5,10 @@
 
 #include "extract/convert_other.h"
 #include "extract/run.h"
-#include "fuzz_output.h"
+#include "xtr_fuzz_output.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz_output_begin();
+  xtr_output_begin(fuzz_output_folder(), nullptr, nullptr);
   int mark = xtr_mark();
   bool written = false;
   bool ok = xtr_run_fn([&] { written = xtr_snd_to_wav(data, size, "sound.wav"); });

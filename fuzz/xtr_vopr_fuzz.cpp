@@ -5,11 +5,11 @@
 
 #include "extract/convert_other.h"
 #include "extract/run.h"
-#include "fuzz_output.h"
+#include "xtr_fuzz_output.h"
 #include "settings/scores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz_output_begin();
+  xtr_output_begin(fuzz_output_folder(), nullptr, nullptr);
   int mark = xtr_mark();
   bool ok = xtr_run_fn([&] { xtr_scores_to_text(data, size, "scores.txt"); });
   if (!ok || xtr_mark() != mark) std::abort();
