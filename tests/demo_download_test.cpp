@@ -20,18 +20,6 @@
 
 namespace {
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 // The sheets a pack's fork holds: its 'PICT's with a sprite picture's id.
 int sprite_pictures(const std::vector<WrResource>& fork) {
   static const std::set<int> IDS = {1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009,
@@ -95,7 +83,7 @@ TEST(DemoDownload, ConvertsWithTheExpectedProgressAndTheGameLoadsIt) {
       "game over and ending pictures",
       "done: " + std::to_string(files_under(folder)) + " files",
   };
-  EXPECT_EQ(lines_of(vt::read_file(dir.file("stdout"))), expected);
+  EXPECT_EQ(vt::split_lines(vt::read_file(dir.file("stdout"))), expected);
   // The packs as the options dialog describes them: every sheet, four
   // sheets, and sounds with music.
   EXPECT_EQ(sprite_pictures(forks.dovetons), 29);

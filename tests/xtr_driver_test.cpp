@@ -169,18 +169,6 @@ struct ToolRun {
   std::vector<std::string> out, err;  // lines
 };
 
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 ToolRun extract_assets(const vt::TempDir& dir, const std::vector<std::string>& args) {
   std::string command = VORPANE_BUILD_DIR "/extract_assets";
   for (const std::string& a : args) command += " '" + a + "'";
@@ -188,8 +176,8 @@ ToolRun extract_assets(const vt::TempDir& dir, const std::vector<std::string>& a
   ToolRun r;
   int status = std::system(command.c_str());
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  r.out = lines_of(vt::read_file(dir.file("stdout")));
-  r.err = lines_of(vt::read_file(dir.file("stderr")));
+  r.out = vt::split_lines(vt::read_file(dir.file("stdout")));
+  r.err = vt::split_lines(vt::read_file(dir.file("stderr")));
   return r;
 }
 

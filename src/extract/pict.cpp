@@ -24,26 +24,20 @@
 // flag byte f from 128 up is followed by one unit that repeats 257 - f times.
 // A unit is a byte, or two bytes for 16-bit pixels.
 //
-// Everything is big-endian. Every byte is read through byte_at, which gives 0
+// Everything is big-endian. Every byte is read through xtr_u8 (extract/bytes.h), which gives 0
 // past the end of the picture: a damaged picture decodes to odd pixels, never
 // to a read outside it.
 #include "extract/pict.h"
 
 #include <cstring>
 
+#include "extract/bytes.h"
 #include "extract/run.h"
 
 namespace {
 
-struct Pict {
-  const uint8_t* bytes;
-  uint64_t length;
-};
+using Pict = XtrBytes;
 
-uint32_t byte_at(const Pict* p, uint64_t pos) { return pos < p->length ? p->bytes[pos] : 0; }
-uint32_t u16_at(const Pict* p, uint64_t pos) { return byte_at(p, pos) << 8 | byte_at(p, pos + 1); }
-uint32_t u32_at(const Pict* p, uint64_t pos) { return u16_at(p, pos) << 16 | u16_at(p, pos + 2); }
-int s16_at(const Pict* p, uint64_t pos) { return (int16_t)u16_at(p, pos); }
 
 bool is_bitmap_opcode(int op) {
   return op == 0x90 || op == 0x91 || (op >= 0x98 && op <= 0x9B);
@@ -61,17 +55,17 @@ const char* opcode_length(const Pict* p, uint64_t pos, int op, uint64_t* length)
   }
   if (op == 0x01 || (op >= 0x70 && op <= 0x74) || (op >= 0x78 && op <= 0x7C) ||
       (op >= 0x80 && op <= 0x84)) {
-    *length = u16_at(p, pos);  // a region or polygon: its size word counts itself
+    *length = xtr_u16(*p, pos);  // a region or polygon: its size word counts itself
   } else if (op == 0x28) {
-    *length = 5 + (uint64_t)byte_at(p, pos + 4);
+    *length = 5 + (uint64_t)xtr_u8(*p, pos + 4);
   } else if (op == 0x29 || op == 0x2A) {
-    *length = 2 + (uint64_t)byte_at(p, pos + 1);
+    *length = 2 + (uint64_t)xtr_u8(*p, pos + 1);
   } else if (op == 0x2B) {
-    *length = 3 + (uint64_t)byte_at(p, pos + 2);
+    *length = 3 + (uint64_t)xtr_u8(*p, pos + 2);
   } else if (op == 0x2C) {
-    *length = 2 + (uint64_t)u16_at(p, pos);
+    *length = 2 + (uint64_t)xtr_u16(*p, pos);
   } else if (op == 0xA1) {
-    *length = 4 + (uint64_t)u16_at(p, pos + 2);
+    *length = 4 + (uint64_t)xtr_u16(*p, pos + 2);
   } else if (op == 0x8200 || op == 0x8201) {
     return "QuickTime PICT";
   } else if (op < 0x0100) {
@@ -81,7 +75,7 @@ const char* opcode_length(const Pict* p, uint64_t pos, int op, uint64_t* length)
   } else if (op < 0x8100) {
     *length = 0;
   } else {
-    *length = 4 + (uint64_t)u32_at(p, pos);
+    *length = 4 + (uint64_t)xtr_u32(*p, pos);
   }
   return nullptr;
 }
@@ -99,24 +93,24 @@ void grow(PictPixels* px, uint64_t more) {
 void append_bytes(const Pict* p, uint64_t pos, uint64_t n, PictPixels* px) {
   if (n == 0) return;
   grow(px, n);
-  uint64_t inside = pos < p->length ? p->length - pos : 0;
+  uint64_t inside = pos < p->size ? p->size - pos : 0;
   if (inside > n) inside = n;
-  if (inside) std::memcpy(px->data + px->length, p->bytes + pos, (size_t)inside);
+  if (inside) std::memcpy(px->data + px->length, p->data + pos, (size_t)inside);
   std::memset(px->data + px->length + inside, 0, (size_t)(n - inside));
   px->length += n;
 }
 
 void read_colour_table(const Pict* p, uint64_t* pos, PictBitmap* bm) {
-  uint32_t flags = u16_at(p, *pos + 4);
-  uint32_t entries = u16_at(p, *pos + 6) + 1;
+  uint32_t flags = xtr_u16(*p, *pos + 4);
+  uint32_t entries = xtr_u16(*p, *pos + 6) + 1;
   *pos += 8;
   for (uint32_t i = 0; i < entries; i++, *pos += 8) {
-    uint32_t index = (flags & 0x8000) ? i : u16_at(p, *pos);
+    uint32_t index = (flags & 0x8000) ? i : xtr_u16(*p, *pos);
     if (index >= 256) continue;
     bm->defined[index] = 1;
-    bm->colours[index][0] = (uint8_t)byte_at(p, *pos + 2);
-    bm->colours[index][1] = (uint8_t)byte_at(p, *pos + 4);
-    bm->colours[index][2] = (uint8_t)byte_at(p, *pos + 6);
+    bm->colours[index][0] = (uint8_t)xtr_u8(*p, *pos + 2);
+    bm->colours[index][1] = (uint8_t)xtr_u8(*p, *pos + 4);
+    bm->colours[index][2] = (uint8_t)xtr_u8(*p, *pos + 6);
   }
   bm->has_colour_table = 1;
 }
@@ -185,12 +179,12 @@ int xtr_pict_opcode_size(int op) {
 uint64_t xtr_unpack_row(const uint8_t* pict, uint64_t length, uint64_t pos, bool two_byte_count,
                         int unit, PictPixels* px) {
   Pict p{pict, length};
-  uint64_t count = two_byte_count ? u16_at(&p, pos) : byte_at(&p, pos);
+  uint64_t count = two_byte_count ? xtr_u16(p, pos) : xtr_u8(p, pos);
   pos += two_byte_count ? 2 : 1;
   uint64_t end = pos + count;
   uint64_t at = pos;
   while (at < end) {
-    uint32_t flag = byte_at(&p, at++);
+    uint32_t flag = xtr_u8(p, at++);
     if (flag < 128) {
       uint64_t n = (uint64_t)(flag + 1) * (uint64_t)unit;
       append_bytes(&p, at, n, px);
@@ -201,9 +195,9 @@ uint64_t xtr_unpack_row(const uint8_t* pict, uint64_t length, uint64_t pos, bool
       grow(px, n);
       uint8_t* to = px->data + px->length;
       if (unit == 1) {
-        std::memset(to, (int)byte_at(&p, at), (size_t)times);
+        std::memset(to, (int)xtr_u8(p, at), (size_t)times);
       } else {
-        for (uint64_t k = 0; k < n; k++) to[k] = (uint8_t)byte_at(&p, at + k % (uint64_t)unit);
+        for (uint64_t k = 0; k < n; k++) to[k] = (uint8_t)xtr_u8(p, at + k % (uint64_t)unit);
       }
       px->length += n;
       at += (uint64_t)unit;
@@ -218,23 +212,23 @@ uint64_t xtr_pict_bitmap(const uint8_t* pict, uint64_t length, uint64_t pos, int
   *bm = PictBitmap{};
   bool direct = op == 0x9A || op == 0x9B;
   if (direct) pos += 4;  // base address
-  uint32_t row_bytes = u16_at(&p, pos);
-  PictRect bounds{s16_at(&p, pos + 2), s16_at(&p, pos + 4), s16_at(&p, pos + 6),
-                  s16_at(&p, pos + 8)};
+  uint32_t row_bytes = xtr_u16(p, pos);
+  PictRect bounds{xtr_s16(p, pos + 2), xtr_s16(p, pos + 4), xtr_s16(p, pos + 6),
+                  xtr_s16(p, pos + 8)};
   pos += 10;
   bm->pixel_size = 1;
   bm->component_count = 1;
   if (row_bytes & 0x8000) {
-    bm->pack_type = (int)u16_at(&p, pos + 2);
-    bm->pixel_size = (int)u16_at(&p, pos + 18);
-    bm->component_count = (int)u16_at(&p, pos + 20);
+    bm->pack_type = (int)xtr_u16(p, pos + 2);
+    bm->pixel_size = (int)xtr_u16(p, pos + 18);
+    bm->component_count = (int)xtr_u16(p, pos + 20);
     pos += 36;
     if (!direct) read_colour_table(&p, &pos, bm);
   }
   pos += 8;  // source rectangle
-  bm->dest = PictRect{s16_at(&p, pos), s16_at(&p, pos + 2), s16_at(&p, pos + 4), s16_at(&p, pos + 6)};
+  bm->dest = PictRect{xtr_s16(p, pos), xtr_s16(p, pos + 2), xtr_s16(p, pos + 4), xtr_s16(p, pos + 6)};
   pos += 8 + 2;  // and the transfer mode
-  if (op == 0x91 || op == 0x99 || op == 0x9B) pos += u16_at(&p, pos);  // mask region
+  if (op == 0x91 || op == 0x99 || op == 0x9B) pos += xtr_u16(p, pos);  // mask region
 
   int width = bounds.right - bounds.left;
   int height = bounds.bottom - bounds.top;
@@ -316,7 +310,7 @@ const char* xtr_pict_walk(const uint8_t* pict, uint64_t length, PictBitmap* capt
                           bool* captured, RgbCanvas* canvas) {
   Pict p{pict, length};
   if (captured) *captured = false;
-  auto frame_field = [&](uint64_t at) { return at + 2 <= length ? s16_at(&p, at) : 0; };
+  auto frame_field = [&](uint64_t at) { return at + 2 <= length ? xtr_s16(p, at) : 0; };
   PictRect frame{frame_field(2), frame_field(4), frame_field(6), frame_field(8)};
 
   if (canvas) {
@@ -333,13 +327,13 @@ const char* xtr_pict_walk(const uint8_t* pict, uint64_t length, PictBitmap* capt
   bool v2 = length >= 14 && pict[10] == 0x00 && pict[11] == 0x11 && pict[12] == 0x02 &&
             pict[13] == 0xFF;
   uint64_t opsize = v2 ? 2 : 1;
-  uint64_t pos = v2 ? 14 : (byte_at(&p, 10) == 0x11 && byte_at(&p, 11) == 0x01 ? 12 : 10);
+  uint64_t pos = v2 ? 14 : (xtr_u8(p, 10) == 0x11 && xtr_u8(p, 11) == 0x01 ? 12 : 10);
   if (pos + opsize > length) return NO_BITMAP_OPS;
 
   bool keep = capture != nullptr;  // the first bitmap is still wanted
   int bitmaps = 0;
   while (pos + opsize <= length) {
-    int op = v2 ? (int)u16_at(&p, pos) : (int)pict[pos];
+    int op = v2 ? (int)xtr_u16(p, pos) : (int)pict[pos];
     pos += opsize;
     if (op == 0xFF) break;
     if (is_bitmap_opcode(op)) {
