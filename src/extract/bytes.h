@@ -18,3 +18,5 @@ inline uint32_t xtr_u32(XtrBytes b, uint64_t pos) {
   return xtr_u16(b, pos) << 16 | xtr_u16(b, pos + 2);
 }
 inline int xtr_s16(XtrBytes b, uint64_t pos) { return (int16_t)xtr_u16(b, pos); }
+// True when the n bytes from pos all lie inside the resource.
+inline bool xtr_holds(XtrBytes b, uint64_t pos, uint64_t n) { return pos <= b.size && b.size - pos >= n; }

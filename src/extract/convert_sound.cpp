@@ -25,9 +25,6 @@
 
 namespace {
 
-// Whether n bytes from pos lie inside the resource.
-bool holds(XtrBytes b, uint64_t pos, uint64_t n) { return pos <= b.size && b.size - pos >= n; }
-
 constexpr uint64_t SOUND_HEADER = 22;
 constexpr uint64_t WAV_HEADER = 44;
 
@@ -47,7 +44,7 @@ bool xtr_snd_to_wav(const uint8_t* data, uint64_t size, const char* name) {
   const XtrBytes r{data, size};
   // 1. Where the command count is.
   uint64_t count_at = xtr_u16(r, 0) == 1 ? 4 + 6 * (uint64_t)xtr_u16(r, 2) : 4;
-  if (!holds(r, count_at, 2)) return false;
+  if (!xtr_holds(r, count_at, 2)) return false;
   uint32_t commands = xtr_u16(r, count_at);
   if (commands == 0) return false;
 
@@ -56,7 +53,7 @@ bool xtr_snd_to_wav(const uint8_t* data, uint64_t size, const char* name) {
   uint64_t header = 0;
   for (uint32_t i = 0; i < commands; i++) {
     uint64_t c = count_at + 2 + 8 * (uint64_t)i;
-    if (!holds(r, c, 8)) break;
+    if (!xtr_holds(r, c, 8)) break;
     uint32_t command = xtr_u16(r, c) & 0x7FFF;
     if (command == 80 || command == 81) {
       found = true;
@@ -64,7 +61,7 @@ bool xtr_snd_to_wav(const uint8_t* data, uint64_t size, const char* name) {
     }
   }
   // 3. The header and the samples after it.
-  if (!found || !holds(r, header, SOUND_HEADER)) return false;
+  if (!found || !xtr_holds(r, header, SOUND_HEADER)) return false;
   uint64_t length = xtr_u32(r, header + 4);
   uint32_t rate = xtr_snd_rate_hz(xtr_u32(r, header + 8));
   uint64_t start = header + SOUND_HEADER;

@@ -18,20 +18,13 @@
 #include "extract/bytes.h"
 #include "extract/run.h"
 
-namespace {
-
-// Whether n bytes from pos lie inside the resource.
-bool holds(XtrBytes b, uint64_t pos, uint64_t n) { return pos <= b.size && b.size - pos >= n; }
-
-}  // namespace
-
 void xtr_str_list_to_text(const uint8_t* data, uint64_t size, GrowBuffer* text) {
   const XtrBytes r{data, size};
   uint32_t count = size > 1 ? xtr_u16(r, 0) : 0;
   uint64_t pos = 2;
   for (uint32_t i = 0; i < count; i++) {
     uint32_t length = xtr_u8(r, pos);
-    if (holds(r, pos + 1, length)) xtr_buf_append(text, data + pos + 1, length);
+    if (xtr_holds(r, pos + 1, length)) xtr_buf_append(text, data + pos + 1, length);
     xtr_buf_append(text, "\n", 1);
     pos += 1 + (uint64_t)length;
   }
@@ -46,7 +39,7 @@ void xtr_scores_to_text(const uint8_t* data, uint64_t size, const char* name) {
   for (int i = 0; i < 10; i++) {
     uint64_t at = 262 + 256 * (uint64_t)i;
     uint32_t length = xtr_u8(r, at);
-    if (holds(r, at, 1 + (uint64_t)length)) {
+    if (xtr_holds(r, at, 1 + (uint64_t)length)) {
       char name_bytes[256];
       for (uint32_t k = 0; k < length; k++) {
         char c = (char)data[at + 1 + k];
@@ -55,8 +48,8 @@ void xtr_scores_to_text(const uint8_t* data, uint64_t size, const char* name) {
       xtr_buf_append(&text, name_bytes, length);
     }
     uint64_t score_at = 2822 + 4 * (uint64_t)i, wave_at = 2862 + 2 * (uint64_t)i;
-    uint32_t score = holds(r, score_at, 4) ? xtr_u32(r, score_at) : 0;
-    int wave = holds(r, wave_at, 2) ? xtr_s16(r, wave_at) : 0;
+    uint32_t score = xtr_holds(r, score_at, 4) ? xtr_u32(r, score_at) : 0;
+    int wave = xtr_holds(r, wave_at, 2) ? xtr_s16(r, wave_at) : 0;
     xtr_buf_format(&text, "\t%u\t%d\n", score, wave);
   }
   xtr_write_file(name, text.data, text.length);
