@@ -200,17 +200,17 @@ TEST_F(Artwork, APackWithMusicBringsItsSoundsAndPackZeroTakesThemBack) {
   vt::write_pack_sound(dir.path, "voidward", "music_loop", 22050);
   vt::write_pack_sound(dir.path, "voidward", "0", 11025);
   ASSERT_TRUE(art_load_all(dir.path.c_str()));
-  EXPECT_EQ(snd_bank.music_loop.spec.freq, 8000);
+  EXPECT_EQ(snd_bank.music_loop.audio.freq, 8000);
 
   art_set_pack(3);
-  EXPECT_EQ(snd_bank.music_loop.spec.freq, 22050);
-  EXPECT_EQ(snd_bank.clips[0].spec.freq, 11025);
-  EXPECT_EQ(snd_bank.clips[1].spec.freq, 11025);  // the artwork's own sound 1 stays
+  EXPECT_EQ(snd_bank.music_loop.audio.freq, 22050);
+  EXPECT_EQ(snd_bank.clips[0].audio.freq, 11025);
+  EXPECT_EQ(snd_bank.clips[1].audio.freq, 11025);  // the artwork's own sound 1 stays
   EXPECT_EQ(art.shooter.frames, 2);                // no sheets in this pack
 
   art_set_pack(0);
-  EXPECT_EQ(snd_bank.music_loop.spec.freq, 8000);
-  EXPECT_EQ(snd_bank.clips[0].spec.freq, 8000);
+  EXPECT_EQ(snd_bank.music_loop.audio.freq, 8000);
+  EXPECT_EQ(snd_bank.clips[0].audio.freq, 8000);
 }
 
 TEST_F(Artwork, APackSheetThatFailsIsLeftWithoutPixels) {

@@ -424,9 +424,9 @@ struct Converted {
         for (const DemoSpriteLayout& l : DEMO_SPRITES) {
           const WrResource* r = res(*set.fork, "PICT", l.pict_id);
           if (!r) continue;
-          SpriteSpec spec = {l.pict_id, l.frames, l.width, l.height, l.name};
+          SpriteSpec row = {l.pict_id, l.frames, l.width, l.height, l.name};
           bool wide = l.pict_id == 1003 || l.pict_id == 1016;
-          xtr_sprite_sheet(r->data.data(), r->data.size(), &spec, &p128, set.folder, wide ? 7 : 1, wide ? 3 : 1);
+          xtr_sprite_sheet(r->data.data(), r->data.size(), &row, &p128, set.folder, wide ? 7 : 1, wide ? 3 : 1);
         }
       }
       struct Pict {

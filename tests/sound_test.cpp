@@ -69,15 +69,15 @@ TEST(SoundMath, DurationAndGain) {
   SoundClip c{};
   uint8_t byte = 0;
   c.data = &byte;
-  c.spec = {SDL_AUDIO_U8, 1, 8000};
+  c.audio = {SDL_AUDIO_U8, 1, 8000};
   c.length = 4000;  // half the frequency in bytes: half a second
   EXPECT_EQ(snd_duration_ms(c), 500u);
-  c.spec = {SDL_AUDIO_S16, 2, 44100};
+  c.audio = {SDL_AUDIO_S16, 2, 44100};
   c.length = 44100 * 4 * 3;
   EXPECT_EQ(snd_duration_ms(c), 3000u);
-  c.spec.freq = 0;
+  c.audio.freq = 0;
   EXPECT_EQ(snd_duration_ms(c), 0u);
-  c.spec.freq = 44100;
+  c.audio.freq = 44100;
   c.data = nullptr;
   EXPECT_EQ(snd_duration_ms(c), 0u);
 
@@ -116,8 +116,8 @@ TEST_F(Sound, LoadsNumberedClipsAndMusicAndReloadKeepsWhatAFolderLacks) {
   vt::make_dirs(pack.file("snd"));
   vt::write_wav(pack.file("snd/7.wav"), 11025, 2, 16, 11025);
   snd_load_bank(pack.path.c_str());
-  EXPECT_EQ(snd_bank.clips[7].spec.freq, 11025);
-  EXPECT_EQ(snd_bank.clips[7].spec.channels, 2);
+  EXPECT_EQ(snd_bank.clips[7].audio.freq, 11025);
+  EXPECT_EQ(snd_bank.clips[7].audio.channels, 2);
   EXPECT_EQ(snd_duration_ms(snd_bank.clips[7]), 1000u);
   EXPECT_EQ(snd_duration_ms(snd_bank.clips[0]), 100u);
   EXPECT_TRUE(snd_bank.music_loop.loaded);

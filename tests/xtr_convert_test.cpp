@@ -221,16 +221,16 @@ struct Sheet {
   ReadBmp bmp;
 };
 
-Sheet sheet(const WrBytes& pict, SpriteSpec spec, const RgbPalette& pal, int left = 1,
+Sheet sheet(const WrBytes& pict, SpriteSpec row, const RgbPalette& pal, int left = 1,
             int top = 1) {
   vt::TempDir dir;
   vt::make_dirs(dir.file("spr"));
   Sheet s;
   s.message = xtr_try_in(dir.path, [&] {
-    xtr_sprite_sheet(pict.data(), pict.size(), &spec, &pal, "spr", left, top);
+    xtr_sprite_sheet(pict.data(), pict.size(), &row, &pal, "spr", left, top);
   });
-  s.spr = vt::read_file(dir.file(std::string("spr/") + spec.name + ".spr"));
-  s.bmp = read_bmp(dir.file(std::string("spr/") + spec.name + ".bmp"));
+  s.spr = vt::read_file(dir.file(std::string("spr/") + row.name + ".spr"));
+  s.bmp = read_bmp(dir.file(std::string("spr/") + row.name + ".bmp"));
   return s;
 }
 

@@ -130,7 +130,7 @@ Download complete_download() {
   add(SOUNDS, "snd ", 130, {0, 2, 0, 0, 0, 0});  // no commands: cannot be read
   for (int id : {1000, 1001}) add(MUSIC, "snd ", id, sound(id % 7));
   for (const XtrSpriteRow& row : XTR_SPRITE_TABLE)
-    add(SPRITES, "PICT", row.spec.pict_id, picture(row.spec.width, row.spec.height, row.spec.pict_id % 7));
+    add(SPRITES, "PICT", row.sheet.pict_id, picture(row.sheet.width, row.sheet.height, row.sheet.pict_id % 7));
 
   d.packs.push_back({"Doveton Vorpane/.rsrc/Vorpane Sprites",
                      {{"PICT", 1000, picture(16, 16, 1)}, {"PICT", 1002, picture(16, 16, 2)}}});

@@ -280,14 +280,14 @@ struct Wav {
 
 Wav load_wav(const std::string& path) {
   Wav w;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec audio;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) return w;
+  if (!SDL_LoadWAV(path.c_str(), &audio, &data, &length)) return w;
   w.ok = true;
-  w.freq = spec.freq;
-  w.channels = spec.channels;
-  w.format = spec.format;
+  w.freq = audio.freq;
+  w.channels = audio.channels;
+  w.format = audio.format;
   w.samples.assign(data, data + length);
   SDL_free(data);
   return w;

@@ -238,9 +238,9 @@ void convert_pack(const ZipArchive* zip, const char* prefix, const XtrPackSpec* 
     xtr_make_folder(folder);
     int count = 0;
     for (const XtrSpriteRow& row : XTR_SPRITE_TABLE) {
-      const ResourceEntry* e = xtr_find_resource(&fork, "PICT", row.spec.pict_id);
+      const ResourceEntry* e = xtr_find_resource(&fork, "PICT", row.sheet.pict_id);
       if (!e) continue;
-      xtr_sprite_sheet(e->data, e->length, &row.spec, p128, folder, row.left_margin, row.top_margin);
+      xtr_sprite_sheet(e->data, e->length, &row.sheet, p128, folder, row.left_margin, row.top_margin);
       count++;
     }
     xtr_progress("  pack %s: %d sprite sheets", pack->key, count);
@@ -277,10 +277,10 @@ void run_row(const OutputRow& row, const ZipArchive* zip, const char* prefix) {
     }
     case SPRITES_STEP:
       xtr_make_folder("spr");
-      for (const XtrSpriteRow& sheet : XTR_SPRITE_TABLE) {
-        const ResourceEntry* pict = required(SPRITES, "PICT", sheet.spec.pict_id);
-        xtr_sprite_sheet(pict->data, pict->length, &sheet.spec, palette, "spr", sheet.left_margin,
-                         sheet.top_margin);
+      for (const XtrSpriteRow& sprite : XTR_SPRITE_TABLE) {
+        const ResourceEntry* pict = required(SPRITES, "PICT", sprite.sheet.pict_id);
+        xtr_sprite_sheet(pict->data, pict->length, &sprite.sheet, palette, "spr", sprite.left_margin,
+                         sprite.top_margin);
       }
       break;
     case NFNT_FONT:

@@ -28,7 +28,7 @@ void xtr_convert_packs(const ZipArchive* zip, const char* prefix, const RgbPalet
 
 // One row of the sprite table, with the margins around its frames.
 struct XtrSpriteRow {
-  SpriteSpec spec;
+  SpriteSpec sheet;
   int left_margin, top_margin;
 };
 constexpr int XTR_SPRITE_SHEETS = 29;

@@ -176,7 +176,7 @@ void xtr_pict_to_bmp(const uint8_t* pict, uint64_t size, const RgbPalette* palet
   xtr_release_to(mark);
 }
 
-void xtr_sprite_sheet(const uint8_t* pict, uint64_t size, const SpriteSpec* spec,
+void xtr_sprite_sheet(const uint8_t* pict, uint64_t size, const SpriteSpec* layout,
                       const RgbPalette* palette, const char* folder, int left_margin,
                       int top_margin) {
   int mark = xtr_mark();
@@ -195,7 +195,7 @@ void xtr_sprite_sheet(const uint8_t* pict, uint64_t size, const SpriteSpec* spec
     xtr_release_to(mark);
     RgbCanvas canvas;
     text = xtr_pict_walk(pict, size, nullptr, nullptr, &canvas);
-    if (text) xtr_fail("%s/%s: %s", folder, spec->name, text);
+    if (text) xtr_fail("%s/%s: %s", folder, layout->name, text);
     W = canvas.width;
     H = canvas.height;
     source = map_canvas(&canvas, palette);
@@ -205,7 +205,7 @@ void xtr_sprite_sheet(const uint8_t* pict, uint64_t size, const SpriteSpec* spec
   //    the other is taken as it is. Otherwise the frames stand side by side
   //    with a one-pixel gap, the first at the margins; a narrower picture
   //    gives fewer frames, never fewer than one.
-  int64_t w = spec->width, h = spec->height, n = spec->frames;
+  int64_t w = layout->width, h = layout->height, n = layout->frames;
   int64_t x0, y0, step_x, step_y, frames;
   if (W == w && H == n * h) {
     x0 = y0 = 0;
@@ -236,12 +236,12 @@ void xtr_sprite_sheet(const uint8_t* pict, uint64_t size, const SpriteSpec* spec
   }
 
   char name[XTR_PATH_SIZE];
-  plat_format(name, sizeof name, "%s/%s.bmp", folder, spec->name);
+  plat_format(name, sizeof name, "%s/%s.bmp", folder, layout->name);
   xtr_write_bmp(name, (int)w, (int)(frames * h), sheet, palette);
   char line[80];
   size_t length = plat_format(line, sizeof line, "SPRITE %d %d %d %d\n", (int)frames, (int)w,
                               (int)h, xtr_transparent_index(palette));
-  plat_format(name, sizeof name, "%s/%s.spr", folder, spec->name);
+  plat_format(name, sizeof name, "%s/%s.spr", folder, layout->name);
   xtr_write_file(name, line, length);
   xtr_release_to(mark);
 }

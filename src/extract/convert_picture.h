@@ -50,7 +50,7 @@ void xtr_pict_to_bmp(const uint8_t* pict, uint64_t size, const RgbPalette* palet
                      const char* name);
 // "%s/%s.bmp" and "%s/%s.spr" (folder, sheet name). The margins place the
 // first frame when the frames stand side by side with one-pixel gaps.
-void xtr_sprite_sheet(const uint8_t* pict, uint64_t size, const SpriteSpec* spec,
+void xtr_sprite_sheet(const uint8_t* pict, uint64_t size, const SpriteSpec* layout,
                       const RgbPalette* palette, const char* folder, int left_margin,
                       int top_margin);
 

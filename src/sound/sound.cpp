@@ -45,7 +45,7 @@ void load_clip(SoundClip* clip, const char* path) {
   std::fclose(f);
   if (clip->loaded || clip->data) SDL_free(clip->data);
   *clip = SoundClip{};
-  if (!SDL_LoadWAV(path, &clip->spec, &clip->data, &clip->length)) {
+  if (!SDL_LoadWAV(path, &clip->audio, &clip->data, &clip->length)) {
     SDL_Log("cannot load %s: %s", path, SDL_GetError());
     *clip = SoundClip{};
     return;
@@ -60,7 +60,7 @@ SDL_AudioStream* start_clip(SDL_AudioStream** slot, const SoundClip& clip) {
   if (!audio_available() || !clip.loaded || !clip.data || clip.length == 0) return nullptr;
   if (clip.length > (uint32_t)SDL_MAX_SINT32) return nullptr;
   if (!*slot) {
-    SDL_AudioStream* s = SDL_CreateAudioStream(&clip.spec, nullptr);
+    SDL_AudioStream* s = SDL_CreateAudioStream(&clip.audio, nullptr);
     if (!s) return nullptr;
     if (!SDL_BindAudioStream(plat_video.audio_device, s)) {
       SDL_DestroyAudioStream(s);
@@ -71,7 +71,7 @@ SDL_AudioStream* start_clip(SDL_AudioStream** slot, const SoundClip& clip) {
   SDL_AudioStream* s = *slot;
   SDL_SetAudioStreamGain(s, snd_volume_gain(sound_volume));
   SDL_ClearAudioStream(s);
-  SDL_SetAudioStreamFormat(s, &clip.spec, nullptr);
+  SDL_SetAudioStreamFormat(s, &clip.audio, nullptr);
   SDL_PutAudioStreamData(s, clip.data, (int)clip.length);
   SDL_FlushAudioStream(s);
   return s;
@@ -104,9 +104,9 @@ void start_loop() {
 SoundBank snd_bank = fresh_bank();
 
 uint64_t snd_duration_ms(const SoundClip& clip) {
-  uint64_t rate = (uint64_t)(SDL_AUDIO_BITSIZE(clip.spec.format) / 8) *
-                  (uint64_t)(clip.spec.channels > 0 ? clip.spec.channels : 0) *
-                  (uint64_t)(clip.spec.freq > 0 ? clip.spec.freq : 0);
+  uint64_t rate = (uint64_t)(SDL_AUDIO_BITSIZE(clip.audio.format) / 8) *
+                  (uint64_t)(clip.audio.channels > 0 ? clip.audio.channels : 0) *
+                  (uint64_t)(clip.audio.freq > 0 ? clip.audio.freq : 0);
   if (rate == 0 || !clip.data || clip.length == 0) return 0;
   return (uint64_t)clip.length * 1000 / rate;
 }

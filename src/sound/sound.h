@@ -19,7 +19,7 @@ constexpr int SOUND_VOLUME_STEPS = 6;  // volume 0..5
 enum MusicState { MUSIC_SILENT = 0, MUSIC_START = 1, MUSIC_LOOP = 2 };
 
 struct SoundClip {
-  SDL_AudioSpec spec;  // the file's own format; SDL converts while playing
+  SDL_AudioSpec audio;  // the file's own format; SDL converts while playing
   uint8_t* data;       // as SDL_LoadWAV returned it (released with SDL_free)
   uint32_t length;     // bytes
   bool loaded;
