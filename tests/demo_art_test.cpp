@@ -91,8 +91,7 @@ Picture decode(const WrBytes& pict) {
     }
     p.width = canvas.width;
     p.height = canvas.height;
-    for (int i = 0; i < canvas.width * canvas.height; i++)
-      p.rgb.push_back((uint32_t)canvas.rgb[3 * i] << 16 | (uint32_t)canvas.rgb[3 * i + 1] << 8 | canvas.rgb[3 * i + 2]);
+    p.rgb = xtr_canvas_pixels(canvas);
   });
   if (!message.empty()) p.text = message;
   return p;

@@ -60,9 +60,7 @@ Canvas canvas(const WrBytes& pict) {
     }
     c.width = rc.width;
     c.height = rc.height;
-    for (int i = 0; i < rc.width * rc.height; i++)
-      c.rgb.push_back((uint32_t)rc.rgb[3 * i] << 16 | (uint32_t)rc.rgb[3 * i + 1] << 8 |
-                      rc.rgb[3 * i + 2]);
+    c.rgb = xtr_canvas_pixels(rc);
   });
   if (!message.empty()) c.text = message;
   return c;

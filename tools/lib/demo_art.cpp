@@ -7,16 +7,8 @@
 
 namespace {
 
-void add(std::vector<WrResource>* fork, const char* type, int id, WrBytes data) {
-  WrResource r;
-  r.type = type;
-  r.id = id;
-  r.data = std::move(data);
-  fork->push_back(std::move(r));
-}
-
 void add_clut(std::vector<WrResource>* fork, int id) {
-  add(fork, "clut", id, wr_clut(art_colours(art_palette(id))));
+  wr_add_resource(fork, "clut", id, wr_clut(art_colours(art_palette(id))));
 }
 
 // The 29 sprite pictures in a style, each carrying the colour table of the
@@ -27,7 +19,8 @@ void add_sheets(std::vector<WrResource>* fork, int style, const ArtPalette& pal)
     ArtCanvas pic = demo_sheet_picture(l, demo_sheet_frames(i, style));
     // The small single pictures carry only the colours they use (a 4-bit
     // picture when that is enough); the rest the whole table.
-    add(fork, "PICT", l.pict_id, l.margin_x == 0 ? art_pict_used(pic, pal) : art_pict(pic, pal));
+    WrBytes pict = l.margin_x == 0 ? art_pict_used(pic, pal) : art_pict(pic, pal);
+    wr_add_resource(fork, "PICT", l.pict_id, std::move(pict));
   }
 }
 

@@ -109,10 +109,6 @@ void demo_felters_sheets(std::vector<WrResource>* fork) {
     bm.rows = felt.depth == 16 ? wr_rows_rgb16(w, h, rgb, rb) : wr_rows_rgb32(w, h, rgb, 3, rb);
     wr_pict_bitmap(&p, 0x9A, bm);
     wr_pict_end(&p);
-    WrResource r;
-    r.type = "PICT";
-    r.id = l.pict_id;
-    r.data = p.bytes;
-    fork->push_back(std::move(r));
+    wr_add_resource(fork, "PICT", l.pict_id, p.bytes);
   }
 }

@@ -12,14 +12,6 @@
 
 namespace {
 
-void add(std::vector<WrResource>* fork, const char* type, int id, WrBytes data) {
-  WrResource r;
-  r.type = type;
-  r.id = id;
-  r.data = std::move(data);
-  fork->push_back(std::move(r));
-}
-
 // The palette entries a canvas uses, numbered with their palette index.
 std::vector<WrColour> used_colours(const ArtCanvas& c, const ArtPalette& pal) {
   std::vector<WrColour> all = art_colours(pal), out;
@@ -139,10 +131,10 @@ WrBytes hand_cursor() {
 }  // namespace
 
 void demo_icons(std::vector<WrResource>* fork) {
-  add(fork, "cicn", 1000, button_icon(true, false));
-  add(fork, "cicn", 1001, button_icon(true, true));
-  add(fork, "cicn", 1002, button_icon(false, false));
-  add(fork, "cicn", 1003, button_icon(false, true));
-  add(fork, "cicn", 128, dialog_icon());
-  add(fork, "crsr", 128, hand_cursor());
+  wr_add_resource(fork, "cicn", 1000, button_icon(true, false));
+  wr_add_resource(fork, "cicn", 1001, button_icon(true, true));
+  wr_add_resource(fork, "cicn", 1002, button_icon(false, false));
+  wr_add_resource(fork, "cicn", 1003, button_icon(false, true));
+  wr_add_resource(fork, "cicn", 128, dialog_icon());
+  wr_add_resource(fork, "crsr", 128, hand_cursor());
 }

@@ -329,11 +329,7 @@ WrBytes poem() {
 }
 
 void add(std::vector<WrResource>* fork, int id, WrBytes data) {
-  WrResource r;
-  r.type = "PICT";
-  r.id = id;
-  r.data = std::move(data);
-  fork->push_back(std::move(r));
+  wr_add_resource(fork, "PICT", id, std::move(data));
 }
 
 }  // namespace

@@ -195,11 +195,7 @@ WrBytes pattern(int size, int clut, const Ground& ground) {
 }
 
 void add(std::vector<WrResource>* fork, int id, WrBytes data) {
-  WrResource r;
-  r.type = "ppat";
-  r.id = id;
-  r.data = std::move(data);
-  fork->push_back(std::move(r));
+  wr_add_resource(fork, "ppat", id, std::move(data));
 }
 
 }  // namespace

@@ -25,11 +25,7 @@ namespace {
 constexpr float PI = 3.14159265f;
 
 void add(std::vector<WrResource>* fork, int id, WrBytes data) {
-  WrResource r;
-  r.type = "PICT";
-  r.id = id;
-  r.data = std::move(data);
-  fork->push_back(std::move(r));
+  wr_add_resource(fork, "PICT", id, std::move(data));
 }
 
 // A sprite drawing (game palette) placed into a picture of another palette.

@@ -62,21 +62,11 @@ std::vector<NoteEvent> notes_of(const std::string& text) {
 
 int steps_of(const std::string& text) { return (int)tokens_of(text).size(); }
 
-SynthTone tone(SynthShape shape, double start, double length, double hz, double amp) {
-  SynthTone t;
-  t.shape = shape;
-  t.start = start;
-  t.length = length;
-  t.f0 = hz;
-  t.amp = amp;
-  return t;
-}
-
 void play(SynthBuffer* b, Instrument ins, double start, double length, int note, double amp) {
   double hz = synth_note_hz(note);
   switch (ins) {
     case INS_LEAD: {
-      SynthTone t = tone(SYN_PULSE, start, length, hz, amp);
+      SynthTone t = synth_make_tone(SYN_PULSE, start, length, hz, amp);
       t.duty = 0.25;
       t.lp0 = 4200;
       t.vib_rate = 5.5;
@@ -84,14 +74,14 @@ void play(SynthBuffer* b, Instrument ins, double start, double length, int note,
       t.decay = 0.9;
       t.release = 0.03;
       synth_tone(b, t);
-      SynthTone o = tone(SYN_TRIANGLE, start, length, hz * 2, amp * 0.25);
+      SynthTone o = synth_make_tone(SYN_TRIANGLE, start, length, hz * 2, amp * 0.25);
       o.decay = 0.3;
       o.release = 0.03;
       synth_tone(b, o);
       break;
     }
     case INS_SOFT_LEAD: {
-      SynthTone t = tone(SYN_TRIANGLE, start, length, hz, amp);
+      SynthTone t = synth_make_tone(SYN_TRIANGLE, start, length, hz, amp);
       t.vib_rate = 4.8;
       t.vib_depth = 0.1;
       t.attack = 0.02;
@@ -100,11 +90,11 @@ void play(SynthBuffer* b, Instrument ins, double start, double length, int note,
       break;
     }
     case INS_BASS: {
-      SynthTone t = tone(SYN_TRIANGLE, start, length, hz, amp);
+      SynthTone t = synth_make_tone(SYN_TRIANGLE, start, length, hz, amp);
       t.decay = 0.35;
       t.release = 0.02;
       synth_tone(b, t);
-      SynthTone p = tone(SYN_PULSE, start, length, hz, amp * 0.35);
+      SynthTone p = synth_make_tone(SYN_PULSE, start, length, hz, amp * 0.35);
       p.lp0 = 1400;
       p.lp1 = 500;
       p.decay = 0.2;
@@ -113,18 +103,18 @@ void play(SynthBuffer* b, Instrument ins, double start, double length, int note,
       break;
     }
     case INS_DARK_BASS: {
-      SynthTone t = tone(SYN_SAW, start, length, hz, amp);
+      SynthTone t = synth_make_tone(SYN_SAW, start, length, hz, amp);
       t.lp0 = 900;
       t.lp1 = 250;
       t.q = 1.2;
       t.attack = 0.01;
       t.release = 0.05;
       synth_tone(b, t);
-      synth_tone(b, tone(SYN_SINE, start, length, hz, amp * 0.6));
+      synth_tone(b, synth_make_tone(SYN_SINE, start, length, hz, amp * 0.6));
       break;
     }
     case INS_ARP: {
-      SynthTone t = tone(SYN_PULSE, start, length, hz, amp);
+      SynthTone t = synth_make_tone(SYN_PULSE, start, length, hz, amp);
       t.duty = 0.125;
       t.decay = 0.07;
       t.lp0 = 5000;
@@ -136,7 +126,8 @@ void play(SynthBuffer* b, Instrument ins, double start, double length, int note,
     case INS_DARK_PAD: {
       double cutoff = ins == INS_PAD ? 1500 : 800;
       for (double cents : {-7.0, 7.0}) {
-        SynthTone t = tone(SYN_SAW, start, length, hz * std::pow(2.0, cents / 1200), amp * 0.5);
+        double detuned = hz * std::pow(2.0, cents / 1200);
+        SynthTone t = synth_make_tone(SYN_SAW, start, length, detuned, amp * 0.5);
         t.lp0 = cutoff;
         t.attack = ins == INS_PAD ? 0.15 : 0.6;
         t.release = 0.25;
@@ -147,7 +138,7 @@ void play(SynthBuffer* b, Instrument ins, double start, double length, int note,
     case INS_BELL: {
       static const double PARTIALS[3][2] = {{1.0, 1.0}, {2.0, 0.35}, {3.01, 0.12}};
       for (const auto& p : PARTIALS) {
-        SynthTone t = tone(SYN_SINE, start, length + 0.6, hz * p[0], amp * p[1]);
+        SynthTone t = synth_make_tone(SYN_SINE, start, length + 0.6, hz * p[0], amp * p[1]);
         t.decay = 0.55 / p[0];
         t.attack = 0.002;
         t.release = 0.1;
@@ -161,43 +152,43 @@ void play(SynthBuffer* b, Instrument ins, double start, double length, int note,
 void drum(SynthBuffer* b, char kind, double start, double amp) {
   switch (kind) {
     case 'k': {
-      SynthTone t = tone(SYN_SINE, start, 0.2, 150, amp);
+      SynthTone t = synth_make_tone(SYN_SINE, start, 0.2, 150, amp);
       t.f1 = 42;
       t.glide = 0.45;
       t.decay = 0.09;
       t.attack = 0.001;
       synth_tone(b, t);
-      SynthTone click = tone(SYN_NOISE, start, 0.006, 0, amp * 0.3);
+      SynthTone click = synth_make_tone(SYN_NOISE, start, 0.006, 0, amp * 0.3);
       click.lp0 = 3000;
       click.attack = 0;
       synth_tone(b, click);
       break;
     }
     case 's': {
-      SynthTone n = tone(SYN_NOISE, start, 0.16, 0, amp * 0.7);
+      SynthTone n = synth_make_tone(SYN_NOISE, start, 0.16, 0, amp * 0.7);
       n.lp0 = 7000;
       n.hp = 900;
       n.decay = 0.055;
       n.attack = 0.001;
       synth_tone(b, n);
-      SynthTone body = tone(SYN_TRIANGLE, start, 0.08, 200, amp * 0.5);
+      SynthTone body = synth_make_tone(SYN_TRIANGLE, start, 0.08, 200, amp * 0.5);
       body.f1 = 160;
       body.decay = 0.035;
       synth_tone(b, body);
       break;
     }
     case 'r': {
-      SynthTone n = tone(SYN_NOISE, start, 0.05, 0, amp * 0.35);
+      SynthTone n = synth_make_tone(SYN_NOISE, start, 0.05, 0, amp * 0.35);
       n.hp = 2000;
       n.decay = 0.012;
       n.attack = 0;
       synth_tone(b, n);
-      synth_tone(b, tone(SYN_TRIANGLE, start, 0.03, 900, amp * 0.25));
+      synth_tone(b, synth_make_tone(SYN_TRIANGLE, start, 0.03, 900, amp * 0.25));
       break;
     }
     case 'h':
     case 'o': {
-      SynthTone n = tone(SYN_NOISE, start, kind == 'h' ? 0.045 : 0.2, 0, amp * 0.22);
+      SynthTone n = synth_make_tone(SYN_NOISE, start, kind == 'h' ? 0.045 : 0.2, 0, amp * 0.22);
       n.hp = 6500;
       n.decay = kind == 'h' ? 0.012 : 0.07;
       n.attack = 0;

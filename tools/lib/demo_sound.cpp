@@ -18,18 +18,8 @@ constexpr double HZ_11K = 11025;
 
 double note(double n) { return synth_note_hz(n); }
 
-SynthTone tone(SynthShape shape, double start, double length, double f0, double amp) {
-  SynthTone t;
-  t.shape = shape;
-  t.start = start;
-  t.length = length;
-  t.f0 = f0;
-  t.amp = amp;
-  return t;
-}
-
 SynthTone glide(SynthShape shape, double start, double length, double f0, double f1, double amp) {
-  SynthTone t = tone(shape, start, length, f0, amp);
+  SynthTone t = synth_make_tone(shape, start, length, f0, amp);
   t.f1 = f1;
   return t;
 }
@@ -40,7 +30,7 @@ void bell(SynthBuffer* b, double start, double hz, double amp, double decay, dou
   const double weight[3] = {1.0, bright, bright * 0.4};
   for (int i = 0; i < 3; i++) {
     if (hz * RATIO[i] > b->rate * 0.45) continue;
-    SynthTone t = tone(SYN_SINE, start, decay * 6, hz * RATIO[i], amp * weight[i]);
+    SynthTone t = synth_make_tone(SYN_SINE, start, decay * 6, hz * RATIO[i], amp * weight[i]);
     t.decay = decay / RATIO[i];
     t.attack = 0.001;
     synth_tone(b, t);
@@ -50,7 +40,7 @@ void bell(SynthBuffer* b, double start, double hz, double amp, double decay, dou
 // A burst of noise through a falling lowpass: the body of every explosion.
 void burst(SynthBuffer* b, double start, double length, double hold_hz, double lp0, double lp1,
            double decay, double amp) {
-  SynthTone n = tone(SYN_NOISE, start, length, hold_hz, amp);
+  SynthTone n = synth_make_tone(SYN_NOISE, start, length, hold_hz, amp);
   n.lp0 = lp0;
   n.lp1 = lp1;
   n.decay = decay;
@@ -61,7 +51,7 @@ void burst(SynthBuffer* b, double start, double length, double hold_hz, double l
 // ---- the effects ------------------------------------------------------------
 
 void flash(SynthBuffer* b) {  // 128
-  SynthTone whoosh = tone(SYN_NOISE, 0, 1.0, 0, 0.45);
+  SynthTone whoosh = synth_make_tone(SYN_NOISE, 0, 1.0, 0, 0.45);
   whoosh.lp0 = 500;
   whoosh.lp1 = 6000;
   whoosh.q = 1.6;
@@ -81,7 +71,7 @@ void shroom_hit(SynthBuffer* b) {  // 129
   t.decay = 0.02;
   t.attack = 0.0005;
   synth_tone(b, t);
-  SynthTone n = tone(SYN_NOISE, 0, 0.02, 0, 0.3);
+  SynthTone n = synth_make_tone(SYN_NOISE, 0, 0.02, 0, 0.3);
   n.hp = 2500;
   n.decay = 0.005;
   n.attack = 0;
@@ -89,7 +79,7 @@ void shroom_hit(SynthBuffer* b) {  // 129
 }
 
 void splat(SynthBuffer* b) {  // 130
-  SynthTone n = tone(SYN_NOISE, 0, 0.2, 0, 0.8);
+  SynthTone n = synth_make_tone(SYN_NOISE, 0, 0.2, 0, 0.8);
   n.lp0 = 2600;
   n.lp1 = 250;
   n.q = 3.5;
@@ -139,13 +129,13 @@ void clink(SynthBuffer* b) {  // 134
 void extra_life(SynthBuffer* b) {  // 135
   const double up[4] = {81, 85, 88, 93};  // A5 C#6 E6 A6
   for (int i = 0; i < 4; i++) {
-    SynthTone t = tone(SYN_PULSE, 0.07 * i, 0.09, note(up[i]), 0.45);
+    SynthTone t = synth_make_tone(SYN_PULSE, 0.07 * i, 0.09, note(up[i]), 0.45);
     t.release = 0.02;
     t.lp0 = 7000;
     synth_tone(b, t);
   }
   for (int i = 0; i < 4; i++) {
-    SynthTone t = tone(SYN_PULSE, 0.28 + 0.05 * i, 0.05, note(i % 2 ? 88 : 93), 0.35);
+    SynthTone t = synth_make_tone(SYN_PULSE, 0.28 + 0.05 * i, 0.05, note(i % 2 ? 88 : 93), 0.35);
     t.duty = 0.25;
     t.release = 0.015;
     t.lp0 = 7000;
@@ -219,14 +209,14 @@ void title_theme(SynthBuffer* b) {  // 143
 void fanfare(SynthBuffer* b) {  // 144
   const double up[4] = {72, 76, 79, 84};  // C5 E5 G5 C6
   for (int i = 0; i < 4; i++) {
-    SynthTone t = tone(SYN_PULSE, 0.09 * i, 0.1, note(up[i]), 0.35);
+    SynthTone t = synth_make_tone(SYN_PULSE, 0.09 * i, 0.1, note(up[i]), 0.35);
     t.duty = 0.25;
     t.release = 0.02;
     t.lp0 = 6000;
     synth_tone(b, t);
   }
   for (int i = 0; i < 4; i++) {
-    SynthTone t = tone(SYN_PULSE, 0.38, 1.3, note(up[i]), 0.2);
+    SynthTone t = synth_make_tone(SYN_PULSE, 0.38, 1.3, note(up[i]), 0.2);
     t.duty = i % 2 ? 0.5 : 0.25;
     t.lp0 = 3500;
     t.lp1 = 1200;
@@ -236,7 +226,7 @@ void fanfare(SynthBuffer* b) {  // 144
     t.release = 0.5;
     synth_tone(b, t);
   }
-  SynthTone bass = tone(SYN_TRIANGLE, 0.38, 1.3, note(48), 0.45);
+  SynthTone bass = synth_make_tone(SYN_TRIANGLE, 0.38, 1.3, note(48), 0.45);
   bass.release = 0.5;
   synth_tone(b, bass);
   bell(b, 0.38, note(96), 0.2, 0.3, 0.2);
@@ -246,7 +236,7 @@ void fanfare(SynthBuffer* b) {  // 144
 void regrow_after_death(SynthBuffer* b) {  // 145
   const double down[4] = {76, 74, 72, 69};  // E5 D5 C5 A4
   for (int i = 0; i < 4; i++) {
-    SynthTone t = tone(SYN_TRIANGLE, 0.18 * i, i == 3 ? 0.9 : 0.2, note(down[i]), 0.6);
+    SynthTone t = synth_make_tone(SYN_TRIANGLE, 0.18 * i, i == 3 ? 0.9 : 0.2, note(down[i]), 0.6);
     t.vib_rate = 5;
     t.vib_depth = i == 3 ? 0.15 : 0;
     t.release = i == 3 ? 0.5 : 0.04;
@@ -257,7 +247,7 @@ void regrow_after_death(SynthBuffer* b) {  // 145
     p.lp0 = 2000;
     synth_tone(b, p);
   }
-  SynthTone low = tone(SYN_TRIANGLE, 0.54, 0.9, note(45), 0.4);
+  SynthTone low = synth_make_tone(SYN_TRIANGLE, 0.54, 0.9, note(45), 0.4);
   low.release = 0.5;
   low.attack = 0.05;
   synth_tone(b, low);
@@ -277,7 +267,7 @@ void scorpion_hit(SynthBuffer* b) {  // 146
 
 void scorpion_warning(SynthBuffer* b) {  // 147
   for (int i = 0; i < 8; i++) {
-    SynthTone t = tone(SYN_PULSE, 0.0625 * i, 0.0625, i % 2 ? 660 : 880, 0.5);
+    SynthTone t = synth_make_tone(SYN_PULSE, 0.0625 * i, 0.0625, i % 2 ? 660 : 880, 0.5);
     t.lp0 = 2600;
     t.attack = 0.002;
     t.release = 0.004;
@@ -308,14 +298,14 @@ void uprooted(SynthBuffer* b) {  // 149
 void game_over(SynthBuffer* b) {  // 150
   const double line[4] = {76, 72, 69, 68};  // E5 C5 A4 G#4
   for (int i = 0; i < 4; i++) {
-    SynthTone t = tone(SYN_SAW, 0.32 * i, 0.3, note(line[i]), 0.4);
+    SynthTone t = synth_make_tone(SYN_SAW, 0.32 * i, 0.3, note(line[i]), 0.4);
     t.lp0 = 2400;
     t.lp1 = 700;
     t.q = 1.5;
     t.release = 0.05;
     synth_tone(b, t);
   }
-  SynthTone last = tone(SYN_SAW, 1.28, 1.8, note(69), 0.4);
+  SynthTone last = synth_make_tone(SYN_SAW, 1.28, 1.8, note(69), 0.4);
   last.f1 = note(68.7);
   last.glide = 3;
   last.lp0 = 2000;
@@ -326,7 +316,7 @@ void game_over(SynthBuffer* b) {  // 150
   last.release = 1.0;
   synth_tone(b, last);
   for (double n : {45.0, 52.0, 57.0}) {  // A2 E3 A3 under it
-    SynthTone pad = tone(SYN_TRIANGLE, 1.28, 1.8, note(n), 0.25);
+    SynthTone pad = synth_make_tone(SYN_TRIANGLE, 1.28, 1.8, note(n), 0.25);
     pad.attack = 0.05;
     pad.release = 1.0;
     synth_tone(b, pad);
@@ -337,12 +327,12 @@ void game_over(SynthBuffer* b) {  // 150
 void multiplier(SynthBuffer* b) {  // 151
   const double stab[3] = {79, 83, 86};  // G5 B5 D6
   for (int i = 0; i < 3; i++) {
-    SynthTone t = tone(SYN_PULSE, 0.05 * i, 0.08, note(stab[i]), 0.4);
+    SynthTone t = synth_make_tone(SYN_PULSE, 0.05 * i, 0.08, note(stab[i]), 0.4);
     t.duty = 0.25;
     t.release = 0.02;
     synth_tone(b, t);
   }
-  SynthTone top = tone(SYN_PULSE, 0.15, 0.45, note(91), 0.4);  // G6
+  SynthTone top = synth_make_tone(SYN_PULSE, 0.15, 0.45, note(91), 0.4);  // G6
   top.duty = 0.5;
   top.tremolo = 14;
   top.lp0 = 6000;
@@ -364,7 +354,7 @@ void psychedelic_appears(SynthBuffer* b) {  // 153
   const double hz[3] = {523.25, 659.26, 783.99};
   const double vib[3] = {6, 7.3, 9.1};
   for (int i = 0; i < 3; i++) {
-    SynthTone t = tone(SYN_SINE, 0.05 * i, 0.8, hz[i], 0.35);
+    SynthTone t = synth_make_tone(SYN_SINE, 0.05 * i, 0.8, hz[i], 0.35);
     t.vib_rate = vib[i];
     t.vib_depth = 3;
     t.attack = 0.05;
@@ -393,7 +383,7 @@ void ricochet(SynthBuffer* b) {  // 155
 void ta_da(SynthBuffer* b) {  // 156
   const double up[5] = {72, 76, 79, 84, 88};  // C5 E5 G5 C6 E6
   for (int i = 0; i < 5; i++) {
-    SynthTone t = tone(SYN_PULSE, 0.06 * i, i == 4 ? 0.5 : 0.08, note(up[i]), 0.45);
+    SynthTone t = synth_make_tone(SYN_PULSE, 0.06 * i, i == 4 ? 0.5 : 0.08, note(up[i]), 0.45);
     t.duty = 0.25;
     t.lp0 = 6000;
     t.decay = i == 4 ? 0.25 : 0;
@@ -416,7 +406,7 @@ void boing(SynthBuffer* b) {  // 158
 }
 
 void tick(SynthBuffer* b) {  // 159
-  SynthTone t = tone(SYN_PULSE, 0, 0.05, 1760, 0.5);
+  SynthTone t = synth_make_tone(SYN_PULSE, 0, 0.05, 1760, 0.5);
   t.duty = 0.125;
   t.decay = 0.014;
   t.attack = 0.0005;
@@ -432,13 +422,13 @@ void plop(SynthBuffer* b) {  // 160
 }
 
 void ufo(SynthBuffer* b) {  // 161
-  SynthTone a = tone(SYN_SINE, 0, 1.0, 700, 0.45);
+  SynthTone a = synth_make_tone(SYN_SINE, 0, 1.0, 700, 0.45);
   a.vib_rate = 9;
   a.vib_depth = 4;
   a.attack = 0.1;
   a.release = 0.35;
   synth_tone(b, a);
-  SynthTone c = tone(SYN_TRIANGLE, 0, 1.0, 1050, 0.2);
+  SynthTone c = synth_make_tone(SYN_TRIANGLE, 0, 1.0, 1050, 0.2);
   c.vib_rate = 11;
   c.vib_depth = 3;
   c.attack = 0.1;
@@ -460,7 +450,7 @@ void swoop_up(SynthBuffer* b) {  // 163
   t.glide = 0.7;
   t.decay = 0.15;
   synth_tone(b, t);
-  SynthTone n = tone(SYN_NOISE, 0, 0.3, 0, 0.25);
+  SynthTone n = synth_make_tone(SYN_NOISE, 0, 0.3, 0, 0.25);
   n.lp0 = 1200;
   n.lp1 = 6000;
   n.q = 1.5;
@@ -476,7 +466,7 @@ void boink(SynthBuffer* b) {  // 164
 }
 
 void swish(SynthBuffer* b) {  // 165
-  SynthTone n = tone(SYN_NOISE, 0, 0.35, 0, 0.8);
+  SynthTone n = synth_make_tone(SYN_NOISE, 0, 0.35, 0, 0.8);
   n.lp0 = 700;
   n.lp1 = 4500;
   n.q = 2.2;
@@ -510,11 +500,11 @@ void machine_gun(SynthBuffer* b) {  // 167
 // The weapon-running-out warning repeats whenever it has ended, so its
 // silence is part of it: a short beep, then a pause before the next one.
 void weapon_warning(SynthBuffer* b) {  // 168
-  SynthTone t = tone(SYN_PULSE, 0, 0.1, 1480, 0.5);
+  SynthTone t = synth_make_tone(SYN_PULSE, 0, 0.1, 1480, 0.5);
   t.lp0 = 5000;
   t.release = 0.02;
   synth_tone(b, t);
-  SynthTone t2 = tone(SYN_PULSE, 0.1, 0.08, 1975, 0.4);
+  SynthTone t2 = synth_make_tone(SYN_PULSE, 0.1, 0.08, 1975, 0.4);
   t2.lp0 = 5000;
   t2.release = 0.02;
   synth_tone(b, t2);
@@ -639,7 +629,7 @@ DemoSound music(int id, const char* what, const SynthBuffer& b) {
 // ---- the Void Ward pack: the same events, from somewhere colder --------------
 
 void void_flash(SynthBuffer* b) {  // 128
-  SynthTone whoosh = tone(SYN_NOISE, 0, 0.9, 0, 0.4);
+  SynthTone whoosh = synth_make_tone(SYN_NOISE, 0, 0.9, 0, 0.4);
   whoosh.lp0 = 300;
   whoosh.lp1 = 2500;
   whoosh.q = 2.5;
@@ -654,7 +644,7 @@ void void_flash(SynthBuffer* b) {  // 128
 }
 
 void void_splat(SynthBuffer* b) {  // 130
-  SynthTone n = tone(SYN_NOISE, 0, 0.25, 0, 0.7);
+  SynthTone n = synth_make_tone(SYN_NOISE, 0, 0.25, 0, 0.7);
   n.lp0 = 1500;
   n.lp1 = 150;
   n.q = 5;
@@ -696,7 +686,7 @@ void void_fanfare(SynthBuffer* b) {  // 144
   const double line[4] = {62, 65, 69, 74};  // D4 F4 A4 D5
   for (int i = 0; i < 4; i++) bell(b, 0.14 * i, note(line[i]), 0.4, 0.5, 0.35);
   for (double n : {62.0, 66.0, 69.0, 74.0}) {  // resolving to D major
-    SynthTone pad = tone(SYN_SAW, 0.56, 1.4, note(n), 0.12);
+    SynthTone pad = synth_make_tone(SYN_SAW, 0.56, 1.4, note(n), 0.12);
     pad.lp0 = 1800;
     pad.lp1 = 600;
     pad.attack = 0.1;

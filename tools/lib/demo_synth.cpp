@@ -55,6 +55,16 @@ double glide_at(double f0, double f1, double warp, double u) {
 
 }  // namespace
 
+SynthTone synth_make_tone(SynthShape shape, double start, double length, double hz, double amp) {
+  SynthTone t;
+  t.shape = shape;
+  t.start = start;
+  t.length = length;
+  t.f0 = hz;
+  t.amp = amp;
+  return t;
+}
+
 double synth_note_hz(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
 
 SynthBuffer synth_buffer(double rate, double seconds) {

@@ -37,6 +37,8 @@ struct SynthBuffer {
 
 SynthBuffer synth_buffer(double rate, double seconds);
 void synth_tone(SynthBuffer* b, const SynthTone& t);
+// A tone of this shape, time span, pitch and level, everything else at its defaults.
+SynthTone synth_make_tone(SynthShape shape, double start, double length, double hz, double amp);
 // Equal temperament: note 69 is A4 at 440 Hz.
 double synth_note_hz(double note);
 

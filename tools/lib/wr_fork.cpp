@@ -6,6 +6,7 @@
 #include "wr_fork.h"
 
 #include <cstdlib>
+#include <utility>
 
 WrBytes wr_fork(const std::vector<WrResource>& resources, WrForkLayout* layout) {
   constexpr size_t DATA_OFFSET = 256;
@@ -93,4 +94,12 @@ WrBytes wr_fork(const std::vector<WrResource>& resources, WrForkLayout* layout) 
   wr_append(&fork, map);
   if (layout) *layout = where;
   return fork;
+}
+
+void wr_add_resource(std::vector<WrResource>* fork, const char* type, int id, WrBytes data) {
+  WrResource r;
+  r.type = type;
+  r.id = id;
+  r.data = std::move(data);
+  fork->push_back(std::move(r));
 }

@@ -25,3 +25,6 @@ struct WrForkLayout {
 };
 
 WrBytes wr_fork(const std::vector<WrResource>& resources, WrForkLayout* layout = nullptr);
+
+// Appends one resource without a name or attributes.
+void wr_add_resource(std::vector<WrResource>* fork, const char* type, int id, WrBytes data);
