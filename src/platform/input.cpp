@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/clock.h"
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -191,7 +192,7 @@ bool pad_usable() { return plat_input.pad && cfg_options.pad; }
 
 }  // namespace
 
-void plat_pump_events() { plat_pump_events_at(SDL_GetTicks()); }
+void plat_pump_events() { plat_pump_events_at(plat_now_ms()); }
 
 void plat_pump_events_at(Uint64 now) {
   SDL_Event e;

@@ -19,6 +19,7 @@
 #include <cstring>
 
 #include "platform/input.h"
+#include "platform/clock.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
 
@@ -156,7 +157,7 @@ void plat_set_focus_targets(const SDL_Rect* rects, int n, int start_index) {
   }
 }
 
-void plat_update_pointer_keys() { plat_update_pointer_keys_at(SDL_GetTicks()); }
+void plat_update_pointer_keys() { plat_update_pointer_keys_at(plat_now_ms()); }
 
 void plat_update_pointer_keys_at(Uint64 now) {
   if (plat_input.play || !plat_video.window || !keys.enabled) return;

@@ -25,6 +25,7 @@
 #include <cstring>
 
 #include "gfx/bitmap.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
@@ -190,12 +191,12 @@ void plat_fade_step(const Palette& start, const Palette& target, int i, int step
 void plat_fade_to_palette(const Palette& target, int steps) {
   const Palette start = plat_palette;
   for (int i = 1; i <= steps; i++) {
-    Uint64 t0 = SDL_GetTicks();
+    uint64_t t0 = plat_now_ms();
     plat_fade_step(start, target, i, steps, &plat_palette);
     plat_show();
-    while (SDL_GetTicks() - t0 < 7) {
+    while (plat_now_ms() - t0 < 7) {
       plat_pump_events();
-      SDL_Delay(1);
+      plat_delay_ms(1);
     }
   }
 }
@@ -250,17 +251,17 @@ void plat_set_screen_frame(const uint8_t* indices, bool on) {
 void plat_show_cursor(int mode) { present.cursor_mode = mode; }
 
 namespace {
-void wait_until(Uint64 deadline) {
+void wait_until(uint64_t deadline) {
   do {
     plat_pump_events();
     plat_present_frame();
-    SDL_Delay(1);
-  } while (SDL_GetTicks() < deadline);
+    plat_delay_ms(1);
+  } while (plat_now_ms() < deadline);
 }
 }  // namespace
 
 void plat_wait_ticks(int n) {
-  wait_until(SDL_GetTicks() + (Uint64)std::max(0LL, std::llround(n * TICK_MS)));
+  wait_until(plat_now_ms() + (uint64_t)std::max(0LL, std::llround(n * TICK_MS)));
 }
 
-void plat_wait_ms(int ms) { wait_until(SDL_GetTicks() + (Uint64)std::max(0, ms)); }
+void plat_wait_ms(int ms) { wait_until(plat_now_ms() + (uint64_t)std::max(0, ms)); }

@@ -14,18 +14,17 @@
 
 #include <cstdio>
 
+#include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "settings/scores.h"
 
 namespace {
 
-uint64_t sdl_ticks() { return SDL_GetTicks(); }
-
 SoundBank fresh_bank() {
   SoundBank b{};
   for (SoundChannel& c : b.channels) c.sound = -1;
-  b.now = sdl_ticks;
+  b.now = plat_now_ms;
   return b;
 }
 

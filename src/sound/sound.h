@@ -27,7 +27,7 @@ struct SoundClip {
 
 struct SoundChannel {
   SDL_AudioStream* playing;  // the channel's stream while a sound plays, else null
-  uint64_t end_ms;           // SDL_GetTicks time the sound ends; 0 when idle
+  uint64_t end_ms;           // clock time the sound ends; 0 when idle
   int sound;                 // the sound number; -1 after snd_stop_all
   SDL_AudioStream* stream;   // the channel's own stream, made on first use
 };
@@ -44,7 +44,8 @@ struct SoundBank {
   SoundClip music_start, music_loop;
   SoundChannel channels[SOUND_CHANNELS];
   SoundMusic music;
-  // The clock of the end times: SDL_GetTicks. Tests put their own here.
+  // The clock of the end times: the program clock (platform/clock.h).
+  // Tests put their own here.
   uint64_t (*now)();
 };
 extern SoundBank snd_bank;

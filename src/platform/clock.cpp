@@ -1,0 +1,21 @@
+#include "platform/clock.h"
+
+#include <SDL3/SDL.h>
+
+PlatClock plat_clock;
+
+uint64_t plat_now_ms() { return plat_clock.simulated ? plat_clock.sim_now : SDL_GetTicks(); }
+
+void plat_delay_ms(uint32_t ms) {
+  if (plat_clock.simulated)
+    plat_clock.sim_now += ms;
+  else
+    SDL_Delay(ms);
+}
+
+void plat_use_simulated_clock(uint64_t start_ms) {
+  plat_clock.simulated = true;
+  plat_clock.sim_now = start_ms;
+}
+
+void plat_use_real_clock() { plat_clock.simulated = false; }

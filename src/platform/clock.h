@@ -1,0 +1,24 @@
+// The program's clock: reading the time and sleeping.
+//
+// Every paced wait of the program (the play loop, the interludes, fades and
+// the paced waits, the end times of sounds) reads the time and spends it
+// here. By default that is SDL_GetTicks and SDL_Delay; tests and tools put
+// a simulated clock in its place, which moves only when something sleeps,
+// so that thousands of frames play in a moment and the same inputs always
+// give the same frames.
+#pragma once
+#include <cstdint>
+
+struct PlatClock {
+  bool simulated;
+  uint64_t sim_now;  // milliseconds, while simulated
+};
+extern PlatClock plat_clock;
+
+// Milliseconds since SDL started, or the simulated time.
+uint64_t plat_now_ms();
+// Sleeps ms milliseconds, or moves the simulated time on by ms.
+void plat_delay_ms(uint32_t ms);
+// From now on the clock is simulated and starts at start_ms.
+void plat_use_simulated_clock(uint64_t start_ms);
+void plat_use_real_clock();
