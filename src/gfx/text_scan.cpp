@@ -2,6 +2,8 @@
 
 #include <SDL3/SDL.h>
 
+#include <cstring>
+
 namespace {
 
 bool is_space(char c) {
@@ -36,6 +38,22 @@ bool gfx_scan_int(TextScan* s, int32_t* out) {
   *out = v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : (int32_t)v;
   s->p = p;
   return true;
+}
+
+bool gfx_scan_token(TextScan* s, const char** word, size_t* len) {
+  gfx_scan_space(s);
+  const char* start = s->p;
+  while (s->p < s->end && !is_space(*s->p)) s->p++;
+  *word = start;
+  *len = (size_t)(s->p - start);
+  return *len > 0;
+}
+
+bool gfx_scan_keyword(TextScan* s, const char* word) {
+  const char* token;
+  size_t len;
+  return gfx_scan_token(s, &token, &len) && len == std::strlen(word) &&
+         std::memcmp(token, word, len) == 0;
 }
 
 void gfx_scan_skip_line(TextScan* s) {

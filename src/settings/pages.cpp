@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gfx/text_scan.h"
 #include "platform/text.h"
 #include "settings/scores.h"
 #include "settings/text_lines.h"
@@ -85,29 +86,30 @@ bool art_parse_page_line(const char* line, PageItem* item) {
   *item = PageItem{};
   // The kind letter, one separator, then the numbers: a line of one or two
   // characters has none.
-  if (std::strlen(line) < 3) return false;
+  const size_t length = std::strlen(line);
+  if (length < 3) return false;
   item->kind = line[0];
-  const char* numbers = line + 2;
-  if (item->kind == 'T') {
-    int end = -1;
-    if (std::sscanf(numbers, "%d %d %d %d %d %d %n", &item->x, &item->y, &item->font, &item->size,
-                    &item->style, &item->colour, &end) < 6) {
+  TextScan s = gfx_scan_begin(line + 2, length - 2);
+  // T x y font size style colour text; B x y image width height (the width
+  // goes to font, the height to y2); any other letter x y x2 y2 colour.
+  int* const text_fields[] = {&item->x, &item->y, &item->font, &item->size, &item->style,
+                              &item->colour};
+  int* const image_fields[] = {&item->x, &item->y, &item->x2, &item->font, &item->y2};
+  int* const shape_fields[] = {&item->x, &item->y, &item->x2, &item->y2, &item->colour};
+  int* const* fields = item->kind == 'T' ? text_fields : item->kind == 'B' ? image_fields : shape_fields;
+  const int count = item->kind == 'T' ? 6 : 5;
+  for (int i = 0; i < count; i++) {
+    int32_t v;
+    if (!gfx_scan_int(&s, &v)) {
       *item = PageItem{};
       return false;
     }
-    item->text = SDL_strdup(end >= 0 ? numbers + end : "");
-    return true;
+    *fields[i] = v;
   }
-  int* fields[5] = {&item->x, &item->y, &item->x2, &item->y2, &item->colour};
-  if (item->kind == 'B') {
-    // B x y image width height: the width goes to font, the height to y2.
-    fields[3] = &item->font;
-    fields[4] = &item->y2;
-  }
-  if (std::sscanf(numbers, "%d %d %d %d %d", fields[0], fields[1], fields[2], fields[3],
-                  fields[4]) < 5) {
-    *item = PageItem{};
-    return false;
+  if (item->kind == 'T') {
+    // The text starts after the blanks that follow the sixth number.
+    gfx_scan_space(&s);
+    item->text = SDL_strdup(s.p);  // the line's own terminator ends it
   }
   return true;
 }

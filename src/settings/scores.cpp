@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gfx/text_scan.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/file_write.h"
@@ -23,19 +24,19 @@ constexpr size_t LINE_BYTES = 600;
 // to the first other character or the end of the field; no digits give 0.
 // Values beyond 32 bits stop at the nearest end of the range.
 int32_t row_number(const char* p, const char* end) {
-  while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == '\v' ||
-                     *p == '\f'))
-    p++;
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  int64_t v = 0;
-  for (; p < end && *p >= '0' && *p <= '9'; p++) {
-    v = v * 10 + (*p - '0');
-    if (v > INT64_C(2147483648)) v = INT64_C(2147483648);
-  }
-  if (negative) v = -v;
-  if (v > INT32_MAX) v = INT32_MAX;
-  return (int32_t)v;
+  TextScan s = gfx_scan_begin(p, (size_t)(end - p));
+  int32_t v = 0;
+  return gfx_scan_int(&s, &v) ? v : 0;
+}
+
+// "volume 3", "music 1": the word at the very start of the line, then the
+// number.
+bool setting(const char* line, const char* word, int* value) {
+  TextScan s = gfx_scan_begin(line, std::strlen(line));
+  int32_t v;
+  if (!gfx_scan_word(&s, word) || !gfx_scan_int(&s, &v)) return false;
+  *value = v;
+  return true;
 }
 
 // One row "name<TAB>score<TAB>wave"; false when either tab is missing.
@@ -57,10 +58,9 @@ bool parse_row(const char* line, HighScore* row) {
 
 bool cfg_parse_scores(TextLines* lines) {
   char line[LINE_BYTES];
-  if (!cfg_read_line(lines, line, sizeof line) || std::sscanf(line, "volume %d", &sound_volume) != 1)
+  if (!cfg_read_line(lines, line, sizeof line) || !setting(line, "volume", &sound_volume))
     return false;
-  if (!cfg_read_line(lines, line, sizeof line) || std::sscanf(line, "music %d", &music_on) != 1)
-    return false;
+  if (!cfg_read_line(lines, line, sizeof line) || !setting(line, "music", &music_on)) return false;
   for (HighScore& row : high_scores) {
     if (!cfg_read_line(lines, line, sizeof line)) return false;
     plat_chomp(line);
