@@ -202,7 +202,7 @@ void xtr_sprite_sheet(const uint8_t* pict, uint64_t size, const SpriteSpec* layo
     }
   }
 
-  char name[XTR_PATH_SIZE];
+  char name[PLAT_PATH_BYTES];
   plat_format(name, sizeof name, "%s/%s.bmp", folder, layout->name);
   xtr_write_bmp(name, (int)w, (int)(frames * h), sheet, palette);
   char line[80];

@@ -189,7 +189,7 @@ void write_text(const PageWalk* w, const char* name, int dx, int dy) {
                      it->d - dy, it->e);
     }
   }
-  char file[XTR_PATH_SIZE];
+  char file[PLAT_PATH_BYTES];
   plat_format(file, sizeof file, "%s.txt", name);
   xtr_write_file(file, text.data, text.length);
 }
@@ -210,7 +210,7 @@ void write_image(const PageWalk* w, const char* name, int n) {
       }
     }
   }
-  char file[XTR_PATH_SIZE];
+  char file[PLAT_PATH_BYTES];
   plat_format(file, sizeof file, "%s_img%d.bmp", name, n);
   xtr_write_bmp(file, bm->width, bm->height, out, w->palette);
   xtr_release_to(mark);  // each image goes as soon as it is written

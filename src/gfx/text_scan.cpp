@@ -72,6 +72,13 @@ bool gfx_scan_line(TextScan* s, const char** line, size_t* len) {
   return true;
 }
 
-char* gfx_read_text_file(const char* path, size_t* size) {
-  return (char*)SDL_LoadFile(path, size);
+char* gfx_read_text_at(char (&path)[PLAT_PATH_BYTES], size_t* size, const char* folder,
+                       const char* name_fmt, ...) {
+  va_list ap;
+  va_start(ap, name_fmt);
+  const bool fits = plat_vjoin_path(path, folder, name_fmt, ap);
+  va_end(ap);
+  char* text = fits ? (char*)SDL_LoadFile(path, size) : nullptr;
+  if (!text) SDL_Log("cannot open %s", path);
+  return text;
 }

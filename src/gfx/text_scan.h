@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/path.h"
+
 struct TextScan {
   const char* p;    // the next unread byte
   const char* end;  // one past the last byte
@@ -35,6 +37,9 @@ bool gfx_scan_keyword(TextScan* s, const char* word);
 void gfx_scan_skip_line(TextScan* s);
 // The next line without its CR/LF ending; false at the end of the text.
 bool gfx_scan_line(TextScan* s, const char** line, size_t* len);
-// Reads the whole file at path into a buffer that the caller frees with
-// SDL_free; null when it cannot be opened or read.
-char* gfx_read_text_file(const char* path, size_t* size);
+// Reads the whole file folder/name (name formatted) into a buffer that the
+// caller frees with SDL_free. When the path is too long or the file cannot
+// be read, logs "cannot open %s" and answers null. The path is left in path
+// for the caller's own messages.
+char* gfx_read_text_at(char (&path)[PLAT_PATH_BYTES], size_t* size, const char* folder,
+                       const char* name_fmt, ...) PLAT_PRINTF(4, 5);

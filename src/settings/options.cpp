@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gfx/text_scan.h"
+#include "platform/path.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/file_write.h"
@@ -84,9 +85,8 @@ void apply_line(const char* line) {
 }  // namespace
 
 void cfg_read_options(const char* folder) {
-  char path[1200];
-  plat_format(path, sizeof path, "%s/%s", folder, "options.txt");
-  FILE* f = std::fopen(path, "rb");
+  char path[PLAT_PATH_BYTES];
+  FILE* f = plat_join_path(path, folder, "options.txt") ? std::fopen(path, "rb") : nullptr;
   if (!f) return;
   // A longer line arrives in 255-byte pieces, each read as a line of its own.
   char line[256];
@@ -112,7 +112,6 @@ void cfg_write_options(const char* folder) {
     n += plat_format(text + n, sizeof text - n, "cheat %d %d\n", i, o.cheat[i] ? 1 : 0);
   for (int i = 0; i < CFG_ENHANCEMENTS; i++)
     n += plat_format(text + n, sizeof text - n, "enh %d %d\n", i, o.enh[i] ? 1 : 0);
-  char path[1200];
-  plat_format(path, sizeof path, "%s/%s", folder, "options.txt");
-  cfg_replace_file(path, text, n);
+  char path[PLAT_PATH_BYTES];
+  if (plat_join_path(path, folder, "options.txt")) cfg_replace_file(path, text, n);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "gfx/text_scan.h"
+#include "platform/path.h"
 #include "platform/text.h"
 #include "settings/scores.h"
 #include "settings/text_lines.h"
@@ -30,11 +31,16 @@ void free_items(PageItem* items, int count) {
   SDL_free(items);
 }
 
-bool can_open(const char* path) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+// Opens folder/name for reading; null when the path is too long or the
+// file cannot be opened. The path is left in path for messages.
+FILE* open_in(char (&path)[PLAT_PATH_BYTES], const char* folder, const char* name_fmt, ...)
+    PLAT_PRINTF(3, 4);
+FILE* open_in(char (&path)[PLAT_PATH_BYTES], const char* folder, const char* name_fmt, ...) {
+  va_list ap;
+  va_start(ap, name_fmt);
+  const bool fits = plat_vjoin_path(path, folder, name_fmt, ap);
+  va_end(ap);
+  return fits ? std::fopen(path, "rb") : nullptr;
 }
 
 }  // namespace
@@ -61,9 +67,8 @@ void art_parse_thanks(TextLines* lines) {
 }
 
 bool art_load_strings(const char* folder) {
-  char path[1300];
-  plat_format(path, sizeof path, "%s/strings.txt", folder);
-  FILE* f = std::fopen(path, "rb");
+  char path[PLAT_PATH_BYTES];
+  FILE* f = open_in(path, folder, "strings.txt");
   if (!f) {
     SDL_Log("cannot open %s", path);
     return false;
@@ -73,8 +78,7 @@ bool art_load_strings(const char* folder) {
   std::fclose(f);
   if (!complete) return false;
 
-  plat_format(path, sizeof path, "%s/thanks.txt", folder);
-  if (FILE* t = std::fopen(path, "rb")) {
+  if (FILE* t = open_in(path, folder, "thanks.txt")) {
     TextLines thanks = cfg_lines_from_file(t);
     art_parse_thanks(&thanks);
     std::fclose(t);
@@ -146,9 +150,8 @@ void art_free_page_items(Page* page) {
 }
 
 bool art_load_page(const char* folder, const char* name, Page* page) {
-  char path[1300];
-  plat_format(path, sizeof path, "%s/%s.txt", folder, name);
-  FILE* f = std::fopen(path, "rb");
+  char path[PLAT_PATH_BYTES];
+  FILE* f = open_in(path, folder, "%s.txt", name);
   if (!f) {
     SDL_Log("cannot open %s", path);
     return false;
@@ -162,8 +165,9 @@ bool art_load_page(const char* folder, const char* name, Page* page) {
   page->item_count = count;
 
   for (int n = 0; n < PAGE_IMAGES; n++) {
-    plat_format(path, sizeof path, "%s/%s_img%d.bmp", folder, name, n);
-    if (!can_open(path) || !gfx_load_bmp(&page->images[n], path)) break;
+    if (!plat_join_path(path, folder, "%s_img%d.bmp", name, n) || !plat_file_exists(path) ||
+        !gfx_load_bmp(&page->images[n], path))
+      break;
     page->image_count = n + 1;
   }
   return page->item_count > 0;

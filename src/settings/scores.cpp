@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "gfx/text_scan.h"
+#include "platform/path.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/file_write.h"
@@ -75,9 +76,8 @@ void cfg_clamp_score_settings() {
 }
 
 bool cfg_read_scores(const char* folder) {
-  char path[1300];
-  plat_format(path, sizeof path, "%s/%s", folder, "scores.txt");
-  FILE* f = std::fopen(path, "rb");
+  char path[PLAT_PATH_BYTES];
+  FILE* f = plat_join_path(path, folder, "scores.txt") ? std::fopen(path, "rb") : nullptr;
   if (!f) {
     SDL_Log("cannot open scores.txt");
     return false;
@@ -107,9 +107,8 @@ void cfg_write_scores(const char* folder) {
   // Two setting lines and ten rows of at most 63 + 2 x 11 + 3 bytes.
   char text[1200];
   size_t n = cfg_format_scores(text, sizeof text);
-  char path[1300];
-  plat_format(path, sizeof path, "%s/%s", folder, "scores.txt");
-  cfg_replace_file(path, text, n);
+  char path[PLAT_PATH_BYTES];
+  if (plat_join_path(path, folder, "scores.txt")) cfg_replace_file(path, text, n);
 }
 
 void cfg_reset_scores() {
