@@ -27,12 +27,9 @@ TouchReport finger(SDL_EventType type, SDL_FingerID id, float x, float y, bool t
   return plat_on_finger(finger_event(type, id, x, y), tracking);
 }
 
-LayoutInput output(int w, int h, int scale_option = 0) {
-  LayoutInput in{};
-  in.out_w = w;
-  in.out_h = h;
-  in.density = 1;
-  in.scale_option = scale_option;
+// The same output with the fill scale option.
+LayoutInput filled(LayoutInput in) {
+  in.scale_option = 1;
   return in;
 }
 
@@ -40,7 +37,7 @@ class Touch : public ::testing::Test {
  protected:
   void SetUp() override {
     cfg_options = cfg_default_options();
-    plat_layout = plat_compute_layout(output(1920, 1080));  // image 1280 x 960 at (320, 60)
+    plat_layout = plat_compute_layout({1920, 1080, 1.0f});  // image 1280 x 960 at (320, 60)
     plat_touch_clear();
   }
   void TearDown() override { plat_touch_clear(); }
@@ -53,20 +50,19 @@ struct LayoutCase {
 };
 
 TEST_F(Touch, LayoutBesideOrBelowTheImage) {
-  LayoutInput phone = output(1080, 2000);
-  phone.phone = true;
+  LayoutInput phone{1080, 2000, 1.0f, true};
   phone.in_play = true;
   const LayoutCase cases[] = {
       // u = 135; the stick halfway into the 320-pixel margin would be at
       // 160, but never nearer the edge than 1.8 u = 243.
-      {"1920 x 1080, whole numbers", output(1920, 1080, 0),
+      {"1920 x 1080, whole numbers", {1920, 1080, 1.0f},
        {135, 243, 669.6f, 202.5f, 1677, 669.6f, 162, 1623, 108, 1798.5f, 108, 67.5f,
         {0, 0, 864, 1080}, {1056, 0, 864, 1080}}},
-      {"1920 x 1080, fill", output(1920, 1080, 1),
+      {"1920 x 1080, fill", filled({1920, 1080, 1.0f}),
        {135, 243, 669.6f, 202.5f, 1677, 669.6f, 162, 1623, 108, 1798.5f, 108, 67.5f,
         {0, 0, 864, 1080}, {1056, 0, 864, 1080}}},
       // The image fills the output: u = 60, the controls lie over it.
-      {"640 x 480", output(640, 480),
+      {"640 x 480", {640, 480, 1.0f},
        {60, 108, 297.6f, 90, 532, 297.6f, 72, 508, 48, 586, 48, 30, {0, 0, 288, 480},
         {352, 0, 288, 480}}},
       // Portrait play: the panels end at 1337.596, 662.404 below them;
