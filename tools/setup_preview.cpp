@@ -1,0 +1,147 @@
+// Draws the screens of a first start without artwork, headless, and writes
+// each as a PNG through the palette shown at that moment:
+//   setup_preview OUTDIR [ARTWORK_FOLDER]
+// The message page, the "Found your copy" screen, the progress screen with
+// a long log (mid-run and done), the folder browser (beside and inside an
+// artwork folder, in an empty folder, in one that cannot be opened) and the
+// diagnostics page with and without artwork in sight. The artwork folder
+// defaults to the demo artwork that the build makes (demo/artwork beside
+// this program); it is only looked at, never loaded.
+#include <SDL3/SDL.h>
+
+#include <cstdio>
+#include <string>
+
+#include "files.h"
+#include "platform/log.h"
+#include "platform/message.h"
+#include "platform/platform.h"
+#include "png.h"
+#include "setup/browser.h"
+#include "setup/diagnostics.h"
+#include "setup/flow.h"
+
+namespace {
+
+std::string out_dir;
+int failures = 0;
+
+void capture(const std::string& name) {
+  const std::string path = out_dir + "/" + name + ".png";
+  std::remove(path.c_str());
+  vt::write_screen_png(path, plat_screen, plat_shown_palette);
+  if (vt::file_exists(path)) {
+    std::printf("%s\n", path.c_str());
+  } else {
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    failures++;
+  }
+}
+
+void preview_message() {
+  plat_message("Vorpane needs its artwork",
+               "This build does not include the game's artwork, fonts or sounds - they are "
+               "Brindlex Software's. Point the game at your Vorpane 1.0.3 zip and it will make "
+               "its own. See README.md.");
+  capture("message");
+}
+
+void preview_found() {
+  plat_set_palette(SETUP_PALETTE, true);
+  char line[PLAT_LINE_BYTES];
+  setup_path_line("/home/player/Downloads/old games/Macintosh/Brindlex Software/originals/"
+                  "Vorpane 1.0.3.zip",
+                  line, sizeof line);
+  setup_confirm_pass(line);
+  capture("found_your_copy");
+}
+
+void preview_progress() {
+  plat_set_palette(SETUP_PALETTE, true);
+  static SetupProgress p;
+  const char* const lines[] = {
+      "reading Vorpane 1.0.3.zip", "title pictures", "backgrounds", "sounds",
+      "  sound 131 could not be read", "  44 sounds", "sprites", "fonts",
+      "score panel, buttons and instruction pages", "the optional art and sound packs",
+      "  pack dovetons: 29 sprite sheets", "  pack felters: 4 sprite sheets",
+      "  pack voidward: 8 sounds", "game over and ending pictures",
+      "a line long enough to run past the right edge of the screen, to see that it is cut "
+      "there and nowhere else: 0123456789",
+      "done: 249 files"};
+  for (const char* l : lines) setup_progress(&p, l);
+  p.steps = 35;
+  setup_draw_progress(&p, "Making the artwork...");
+  capture("progress_half");
+  setup_progress_done(&p);
+  setup_draw_progress(&p, "Done");
+  capture("progress_done");
+}
+
+void browse(const std::string& folder, int selected, const char* status, const char* name,
+            int top = 0) {
+  plat_set_palette(SETUP_PALETTE, true);
+  setup_list_folder(folder.c_str());
+  plat_copy(setup_status, sizeof setup_status, status);
+  char test[PLAT_PATH_BYTES];
+  const bool art = plat_join_path(test, folder.c_str(), "spr/shooter.bmp") && plat_file_exists(test);
+  setup_draw_browser(folder.c_str(), selected, top, art);
+  capture(name);
+}
+
+void preview_browser(const std::string& artwork) {
+  browse(artwork + "/..", 1, "", "browser_beside_artwork");
+  browse(artwork, 2, "", "browser_in_artwork");
+  vt::TempDir many;
+  for (int i = 0; i < 20; i++) {
+    vt::make_dirs(many.file("Folder " + std::to_string(i)));
+    vt::write_file(many.file("Archive " + std::to_string(i) + ".zip"), std::string("x"));
+  }
+  browse(many.path, 25, "That zip is not the Vorpane download - it has no game files in it.",
+         "browser_long_list_status", 10);
+  vt::TempDir empty;
+  browse(empty.path, 0, "", "browser_empty");
+  browse("/no/such/folder", 0, "", "browser_cannot_open");
+}
+
+void preview_diag(const std::string& artwork) {
+  SDL_setenv_unsafe("HOME", artwork.c_str(), 1);
+  setup_diag_page();
+  capture("diag_artwork_at_home");
+  SDL_unsetenv_unsafe("HOME");
+  for (int i = 0; i < 30; i++) plat_log("vorpane: a start-up log line, number %d of thirty", i + 1);
+  setup_diag_page();
+  capture("diag_no_artwork");
+}
+
+std::string default_artwork() {
+  const char* base = SDL_GetBasePath();
+  return std::string(base ? base : "./") + "demo/artwork";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 3) {
+    std::fprintf(stderr, "usage: setup_preview OUTDIR [ARTWORK_FOLDER]\n");
+    return 2;
+  }
+  out_dir = argv[1];
+  const std::string artwork = argc > 2 ? argv[2] : default_artwork();
+  SDL_setenv_unsafe("SDL_VIDEO_DRIVER", "offscreen", 0);
+  SDL_setenv_unsafe("SDL_AUDIO_DRIVER", "dummy", 0);
+  SDL_setenv_unsafe(SDL_HINT_RENDER_DRIVER, "software", 0);
+  vt::make_dirs(out_dir);
+  if (!plat_init("Vorpane setup preview")) {
+    std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  plat_log("vorpane: start, argc=1");
+  plat_log("vorpane: artwork guess 'assets'");
+  plat_log("vorpane: window and renderer up");
+  preview_message();
+  preview_found();
+  preview_progress();
+  preview_browser(artwork);
+  preview_diag(artwork);
+  return failures ? 1 : 0;
+}
