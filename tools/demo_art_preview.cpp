@@ -5,8 +5,6 @@
 // ground; patterns, icons and the cursor are read back from their resource
 // bytes; the pages are drawn from their text and shape opcodes. A few mock
 // screens put the pieces together roughly as the game shows them.
-#include <zlib.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +21,7 @@
 #include "demo_fonts.h"
 #include "files.h"
 #include "nfnt_reader.h"
+#include "png_file.h"
 
 namespace {
 
@@ -46,43 +45,10 @@ struct Image {
 
 const Rgb WHITE = {255, 255, 255};
 
-void put_be32(std::vector<uint8_t>* b, uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) b->push_back((uint8_t)(v >> s));
-}
-
-void chunk(std::vector<uint8_t>* out, const char* type, const std::vector<uint8_t>& data) {
-  put_be32(out, (uint32_t)data.size());
-  std::vector<uint8_t> body(type, type + 4);
-  body.insert(body.end(), data.begin(), data.end());
-  out->insert(out->end(), body.begin(), body.end());
-  put_be32(out, (uint32_t)crc32(0, body.data(), (uInt)body.size()));
-}
+static_assert(sizeof(Rgb) == 3, "pixels are written as packed RGB triples");
 
 void write_png(const std::string& path, const Image& img, int scale) {
-  int w = img.w * scale, h = img.h * scale;
-  std::vector<uint8_t> raw;
-  for (int y = 0; y < h; y++) {
-    raw.push_back(0);
-    for (int x = 0; x < w; x++) {
-      Rgb c = img.get(x / scale, y / scale);
-      raw.push_back(c.r);
-      raw.push_back(c.g);
-      raw.push_back(c.b);
-    }
-  }
-  uLongf zlen = compressBound((uLong)raw.size());
-  std::vector<uint8_t> z(zlen);
-  compress2(z.data(), &zlen, raw.data(), (uLong)raw.size(), 6);
-  z.resize(zlen);
-  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  std::vector<uint8_t> ihdr;
-  put_be32(&ihdr, (uint32_t)w);
-  put_be32(&ihdr, (uint32_t)h);
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
-  chunk(&png, "IHDR", ihdr);
-  chunk(&png, "IDAT", z);
-  chunk(&png, "IEND", {});
-  vt::write_file(path, png);
+  vt::write_png(path, img.w, img.h, &img.px[0].r, scale);
   std::printf("%s\n", path.c_str());
 }
 
