@@ -188,6 +188,29 @@ TEST(GfxFillPattern, IsAnchoredAtTheScreenOrigin) {
   EXPECT_EQ(gfxt::count_not(BG), 0);
 }
 
+// Every pixel of a pattern of odd sizes over rectangles that start at odd
+// places, against the rule itself: (px, py) takes (px mod w, py mod h).
+TEST(GfxFillPattern, EveryPixelFollowsTheRule) {
+  TestBitmap t(7, 5);
+  for (int i = 0; i < 35; i++) t.data[i] = (uint8_t)(1 + i);
+  t.bm.pixels = t.data.data();
+  const struct {
+    int x, y, w, h;
+  } rects[] = {{3, 2, 100, 40}, {0, 0, 640, 480}, {433, 11, 4, 30}, {600, 470, 100, 50}};
+  for (const auto& r : rects) {
+    gfxt::clear_screen(BG);
+    gfx_fill_pattern(&t.bm, r.x, r.y, r.w, r.h);
+    int wrong = 0;
+    for (int py = 0; py < 480; py++)
+      for (int px = 0; px < 640; px++) {
+        const bool in = px >= r.x && px < r.x + r.w && py >= r.y && py < r.y + r.h;
+        const uint8_t want = in ? t.data[(py % 5) * 7 + px % 7] : BG;
+        wrong += at(px, py) != want;
+      }
+    EXPECT_EQ(wrong, 0) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+  }
+}
+
 TEST(GfxFillRect, FillsOnlyTheOnScreenPart) {
   gfxt::clear_screen(BG);
   gfx_fill_rect(630, 470, 20, 20, 9);

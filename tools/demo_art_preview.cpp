@@ -21,7 +21,7 @@
 #include "demo_fonts.h"
 #include "files.h"
 #include "nfnt_reader.h"
-#include "png_file.h"
+#include "png.h"
 
 namespace {
 
@@ -45,10 +45,11 @@ struct Image {
 
 const Rgb WHITE = {255, 255, 255};
 
-static_assert(sizeof(Rgb) == 3, "pixels are written as packed RGB triples");
-
 void write_png(const std::string& path, const Image& img, int scale) {
-  vt::write_png(path, img.w, img.h, &img.px[0].r, scale);
+  std::vector<uint8_t> rgb;
+  rgb.reserve(img.px.size() * 3);
+  for (const Rgb& c : img.px) rgb.insert(rgb.end(), {c.r, c.g, c.b});
+  vt::write_png_rgb(path, img.w, img.h, rgb.data(), scale);
   std::printf("%s\n", path.c_str());
 }
 

@@ -68,9 +68,15 @@ bool has_pixels(const Bitmap* b) { return b && b->pixels && b->width > 0 && b->h
 void draw_bitmap(const Bitmap* b, int x, int y, const uint8_t* map, bool skip_zero) {
   if (!has_pixels(b)) return;
   const GfxSpan cols = gfx_span_x(x, b->width), rows = gfx_span_y(y, b->height);
+  const bool plain = !map && !skip_zero;
   for (int r = rows.first; r < rows.last; r++) {
     const uint8_t* src = b->pixels + (size_t)r * b->width;
     uint8_t* dst = plat_screen + (y + r) * SCREEN_W;
+    if (plain) {
+      if (cols.last > cols.first)
+        std::memcpy(dst + x + cols.first, src + cols.first, (size_t)(cols.last - cols.first));
+      continue;
+    }
     for (int c = cols.first; c < cols.last; c++) {
       const uint8_t v = src[c];
       if (skip_zero && v == 0) continue;
@@ -121,14 +127,27 @@ uint8_t gfx_nearest_colour(int32_t r, int32_t g, int32_t b) {
 void gfx_fill_pattern(const Bitmap* bitmap, int x, int y, int w, int h) {
   if (!has_pixels(bitmap)) return;
   const GfxSpan cols = gfx_span_x(x, w), rows = gfx_span_y(y, h);
-  // On-screen coordinates are never negative, so the remainders are not either.
+  const int left = x + cols.first, len = cols.last - cols.first;
+  if (len <= 0) return;
+  const int bw = bitmap->width, bh = bitmap->height;
+  // Screen pixel (px, py) takes bitmap pixel (px mod width, py mod height),
+  // so a row repeats the one a pattern height above it, and within a row
+  // every pixel repeats the one a pattern width to its left. On-screen
+  // coordinates are never negative, so the remainders are not either.
   for (int r = rows.first; r < rows.last; r++) {
     const int py = y + r;
-    const uint8_t* src = bitmap->pixels + (size_t)(py % bitmap->height) * bitmap->width;
-    uint8_t* dst = plat_screen + py * SCREEN_W;
-    for (int c = cols.first; c < cols.last; c++) {
-      const int px = x + c;
-      dst[px] = src[px % bitmap->width];
+    uint8_t* dst = plat_screen + py * SCREEN_W + left;
+    if (r - rows.first >= bh) {
+      std::memcpy(dst, dst - bh * SCREEN_W, (size_t)len);
+      continue;
+    }
+    const uint8_t* src = bitmap->pixels + (size_t)(py % bh) * bw;
+    const int period = len < bw ? len : bw;
+    for (int c = 0; c < period; c++) dst[c] = src[(left + c) % bw];
+    for (int done = period; done < len;) {
+      const int n = done < len - done ? done : len - done;
+      std::memcpy(dst + done, dst, (size_t)n);
+      done += n;
     }
   }
 }

@@ -9,9 +9,10 @@
 //  4. Load the artwork from the guess; without it there is nothing to show.
 //  5. Read options.txt from the artwork folder, set both palettes to the
 //     first grey and clear the screen, switch the menu pointer keys on.
-//  6. Show the screen until the window is closed.
+//  6. Until the title menu exists: play games one after another.
 #include <cstring>
 
+#include "game/game.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -67,7 +68,10 @@ int plat_main(int argc, char** argv) {
   std::memset(plat_screen, 0, sizeof plat_screen);
   plat_enable_pointer_keys(true);
 
-  // Until the menu exists the program shows its screen and waits for the
-  // window to be closed; the pump ends the run on a quit request.
-  for (;;) plat_wait_ms(1000);
+  // Until the title menu exists, one game follows another; closing the
+  // window ends the run from the event pump.
+  for (;;) {
+    plat_set_palette(title_palette, false);
+    game_run();
+  }
 }

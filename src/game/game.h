@@ -1,0 +1,327 @@
+// The game: its one record, the table of everything that moves on the
+// field, and the steps of a frame.
+//
+// Units. Positions and velocities of objects and of the shooter are 16.16
+// fixed-point screen pixels (velocities per frame); the whole pixel is the
+// value shifted right by 16. The field is x 0..431, y 0..479: 27 columns by
+// 30 rows of 16-pixel cells; the score panel fills x 432..639. A frame lasts
+// 33 ms and advances the game clock by two ticks of a sixtieth of a second.
+//
+// Order matters everywhere: movers, collision scans and drawing walk the
+// object table from slot 0 to 599, and every random choice is one SDL_rand
+// call made in a fixed order, so the same inputs give the same game.
+#pragma once
+#include <cstdint>
+
+constexpr int FIELD_COLS = 27;
+constexpr int FIELD_ROWS = 30;
+constexpr int CELL_PX = 16;
+constexpr int FIELD_W = FIELD_COLS * CELL_PX;  // 432
+constexpr int FRAME_MS = 33;
+constexpr int TICKS_PER_FRAME = 2;
+constexpr int OBJECT_SLOTS = 600;
+constexpr int WEAPON_FRAMES = 900;
+constexpr int PEDE_TRAIL = 10;
+
+// 16.16 fixed point.
+constexpr int32_t FX_ONE = 65536;
+constexpr int32_t fx(int32_t pixels) { return pixels * FX_ONE; }
+constexpr int32_t fx_px(int32_t value) { return value >> 16; }  // arithmetic: rounds down
+
+enum ObjectKind {
+  OBJ_NONE = 0,
+  OBJ_PEDE = 1,
+  OBJ_SHOT = 2,
+  OBJ_FLEA = 3,
+  OBJ_SCORPION = 4,
+  OBJ_GECKO = 5,
+  OBJ_COIN = 6,
+  OBJ_UFO = 7,
+  OBJ_ICON = 8,
+  OBJ_TILE = 9,
+  OBJ_PSYCHE = 10,
+  OBJ_UPROOTED = 11,
+  OBJ_SPLAT = 12,
+  OBJ_DIGIT = 13,
+  OBJ_DEBRIS = 14,
+  OBJ_RICOCHET = 15,
+  OBJ_KINDS = 16
+};
+// Lower-case names of the kinds, for traces and reports ("" for 0).
+extern const char* const GAME_KIND_NAMES[OBJ_KINDS];
+
+enum Weapon {
+  WEAPON_CURVE = 0,
+  WEAPON_FREEMOVE = 1,
+  WEAPON_MACHINEGUN = 2,
+  WEAPON_SHIELD = 3,
+  WEAPON_LOCK = 4,
+  WEAPON_COUNT = 5
+};
+
+enum PedeDir { PEDE_LEFT = 1, PEDE_RIGHT = 2, PEDE_UP = 3, PEDE_DOWN = 4 };
+
+enum SplatKind {
+  SPLAT_GREEN = 0,  // "splat"
+  SPLAT_EXPLODE = 1,  // "explode_shooter"
+  SPLAT_SCORPION = 2,
+  SPLAT_GECKO = 3,
+  SPLAT_RED = 4
+};
+
+enum IconKind { ICON_WEAPON = 0, ICON_LIFE = 1, ICON_MULTIPLIER = 2, ICON_RESPAWN = 3 };
+
+// The cheat and enhancement flags of the options, by index.
+enum Cheat {
+  CHEAT_PASS_MUSHROOMS = 0,
+  CHEAT_EIGHT_SHOOTERS = 1,
+  CHEAT_INVINCIBLE = 2,
+  CHEAT_CURVE = 3,
+  CHEAT_MACHINEGUN = 4,
+  CHEAT_LOCK = 5,
+  CHEAT_50000 = 6,
+  CHEAT_BONUS_5000 = 7,
+  CHEAT_KEEP_HIGH_SCORE = 8,
+  CHEAT_M_ENDS_WAVE = 9,
+  CHEAT_N_CLEARS = 10
+};
+enum Enhancement {
+  ENH_WEAPON_FLIES = 0,
+  ENH_BOX_ANIMATES = 1,
+  ENH_ATTRACT = 2,
+  ENH_NO_FLASHING = 3,
+  ENH_TALLY_COINS = 4,
+  ENH_SHIELD_COINS = 5,
+  ENH_PSYCHE_GREY = 6
+};
+
+struct PedeTrailEntry {
+  int16_t x, y, target_y;
+  uint8_t dir, next_dir;
+};
+
+struct GameObject {
+  int32_t kind;
+  uint8_t active;
+  int32_t x, y;    // sprite's top-left corner, 16.16
+  int32_t dx, dy;  // 16.16 per frame
+  int32_t frame;
+  int32_t age;
+  int32_t state;
+  int32_t value;
+  int32_t timer;
+  uint8_t pending;
+  // Centipede segments.
+  uint8_t head;
+  int32_t px, py;  // whole pixels
+  uint8_t dir, next_dir;
+  int32_t target_y;
+  PedeTrailEntry trail[PEDE_TRAIL];
+  int32_t trail_read, trail_write;
+  int32_t behind, ahead;  // slots, -1 for none
+  uint8_t counted;
+  uint8_t poisoned;
+  int32_t stuck_x;
+  int32_t stuck_since;
+  uint8_t went_up, went_down;
+};
+
+struct GameState {
+  uint8_t cheated;
+  uint8_t shooter_dead;
+  int32_t score;
+  int32_t next_life_score;
+  int32_t lives;
+  int32_t wave;
+  int32_t multiplier;
+  int32_t clock;
+  int32_t run_clock;
+  int32_t segments_left;
+  int32_t shots_in_flight;
+  int32_t max_shots;
+  int32_t shot_interval;
+  int32_t last_shot_tick;
+  int32_t shooter_speed;
+  int32_t pede_speed;
+  int32_t colour_index;
+  int32_t pattern_index;
+  int32_t shooter_x, shooter_y;
+  int32_t anim_count;
+  int32_t pede_anim_count;
+  int32_t death_tick;
+  int32_t bonus;
+  int32_t flea_value;
+  int32_t flea_ready_tick;
+  int32_t flea_threshold;
+  int32_t head_interval;
+  int32_t last_head_tick;
+  uint8_t heads_enabled;
+  uint8_t scorpion_warned;
+  uint8_t respawn_pending;
+  uint8_t quit;
+  int32_t psyche_tick, tile_tick, ufo_tick;
+  int32_t scorpion_tick;
+  int32_t gecko_tick;
+  int32_t psyche_end_tick;
+  int32_t psyche_phase;
+  int32_t psyche_step_tick;
+  int32_t flash_end_tick;
+  int32_t weapon_frames[WEAPON_COUNT];
+  // The attract mode and its pilot.
+  uint8_t attract_mode;
+  uint64_t attract_start_ms;
+  uint8_t attract_firing;
+  int32_t attract_fire_tick;
+  float pilot_step_x, pilot_step_y;
+  float pilot_from_x, pilot_from_y;
+  float pilot_to_x, pilot_to_y;
+  float pilot_progress;
+  float pilot_duration;
+  int32_t pilot_reaim_tick;
+  int32_t pilot_choose_tick;
+  float pilot_target_x, pilot_target_y;
+  int32_t last_spawn_key;
+  uint64_t interlude_deadline;
+  int32_t shooter_frame;
+  int32_t black_index;
+};
+
+// The 27 x 30 cells of the field, [column][row]. 0 empty; 1..4 a poisoned
+// mushroom whole to its last stage; 4c + 5 .. 4c + 8 a mushroom of colour
+// c (0..10) whole to its last stage. The value is also the "shroom" frame.
+struct ShroomField {
+  uint8_t cell[FIELD_COLS][FIELD_ROWS];
+};
+
+extern GameState game;
+extern GameObject game_objects[OBJECT_SLOTS];
+extern ShroomField game_field;
+
+// Hooks for tools and tests that play games without a player: called
+// before each play frame's input is read, after each play or interlude
+// frame has been drawn, and before each pass of the name entry reads its
+// events. Null when unused.
+struct GameHooks {
+  void (*before_frame)();
+  void (*after_frame)(bool interlude);
+  void (*entry_pass)(int pass);
+};
+extern GameHooks game_hooks;
+
+// --- The record, the table, the loop (play_loop.cpp, objects.cpp) ------
+void game_run();
+bool game_play_loop();
+// One play frame, with no waiting of its own (the waits of a wave's end run
+// inside it). Returns 0 to go on, 1 when the game is over, 2 when it is over
+// above wave 15.
+int game_play_frame();
+void game_interlude_frame();
+void game_rules();
+void game_move_objects();
+void game_start_wave();
+// The start of a game up to its first frame (steps shared by game_run and
+// the attract mode): the record, the table, the field and the first wave.
+void game_reset(int start_wave, int lives);
+void game_add_score(int32_t points);
+void game_show_points(int32_t x, int32_t y, int32_t points, bool bonus);
+GameObject* game_new_object(int kind);
+void game_remove_kind(int kind);
+int game_count_icons(int icon_kind, int value);
+int game_slot(const GameObject* o);
+// Two boxes overlap when each one's left edge is left of the other's right
+// edge and each one's top is above the other's bottom (whole pixels).
+bool game_boxes_overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh);
+// Starts sound n and runs interlude frames until it ends or quit is set.
+void game_wait_sound(int n);
+// SDL_rand(n) for n of 1 or more; 0 without a call for smaller n.
+int32_t game_rand(int32_t n);
+bool game_cheat(int index);
+bool game_enh(int index);
+
+// --- The field (field.cpp) --------------------------------------------
+void game_seed_field();
+void game_clear_start_area();
+void game_recolour_field();
+bool game_cell_on_field(int column, int row);
+void game_damage_cell(int column, int row, bool by_shot, int32_t shot_x, int32_t shot_y);
+void game_restore_field(int sound);
+void game_spawn_debris(int32_t x, int32_t y);
+void game_psyche_step();
+void game_psyche_palette();
+void game_move_debris(GameObject* o);
+void game_move_ricochet(GameObject* o);
+int game_whole_mushroom();  // colour_index * 4 + 5
+
+// --- The centipede (centipede.cpp) ------------------------------------
+void game_build_centipede();
+void game_pede_update(GameObject* o);
+void game_pede_step(GameObject* o);
+void game_pede_unstick(GameObject* o);
+void game_extra_heads();
+void game_hit_segment(GameObject* o);
+int game_pede_frame(const GameObject* o);
+
+// --- The shooter, shots and weapons (shooter.cpp) ---------------------
+void game_move_shooter();
+bool game_shooter_blocked(int x, int y);
+void game_fire();
+void game_move_shot(GameObject* o);
+void game_shooter_speed();
+void game_weapon_timers();
+void game_shield_step();
+// The shooter's collisions; false when it died and the rules step ends.
+bool game_shooter_collisions();
+void game_kill_shooter();
+void game_death_step();
+// The collision boxes of a kind against a shot and against the shooter.
+void game_shot_box(int kind, int* w, int* h);
+void game_body_box(int kind, int* w, int* h);
+
+// --- Enemies (enemies.cpp) --------------------------------------------
+void game_flea_threshold();
+void game_flea_check();
+void game_scorpion_schedule();
+void game_timed_arrivals();  // the psychedelic mushroom, tile, UFO and gecko
+void game_spawn_fleas();
+void game_spawn_scorpion();
+void game_spawn_gecko();
+void game_spawn_ufos();
+void game_move_flea(GameObject* o);
+void game_move_scorpion(GameObject* o);
+void game_move_gecko(GameObject* o);
+void game_move_ufo(GameObject* o);
+void game_hit_object(GameObject* o);
+
+// --- Coins and pickups (pickups.cpp) ----------------------------------
+void game_spawn_coins(int32_t x, int32_t y);
+void game_spawn_tile();
+void game_spawn_psyche();
+void game_spawn_uprooted(int column, int row);
+void game_spawn_splat(int32_t x, int32_t y, int kind);
+struct SpriteSheet;
+const SpriteSheet* game_splat_sheet(int kind);
+GameObject* game_launch_icon(int icon_kind, int value, int32_t x, int32_t y, bool pending);
+void game_collect_coin(GameObject* coin);
+void game_hit_coin(GameObject* o);
+void game_hit_tile(GameObject* o);
+void game_hit_psyche(GameObject* o);
+void game_hit_uprooted(GameObject* o);
+void game_move_coin(GameObject* o);
+void game_move_still(GameObject* o);  // tiles and psychedelic mushrooms
+void game_move_uprooted(GameObject* o);
+void game_move_splat(GameObject* o);
+void game_move_icon(GameObject* o);
+void game_move_digit(GameObject* o);
+
+// --- Drawing and the tally (draw.cpp) ---------------------------------
+void game_draw();
+void game_bonus_tally();
+
+// --- Game over and the high-score entry (game_over.cpp) ---------------
+void game_over_sequence();
+void game_high_score_entry(int row);
+
+// --- The attract mode (attract.cpp) -----------------------------------
+void game_attract();
+void game_attract_pilot(float* dx, float* dy);
+bool game_attract_trigger();

@@ -1,0 +1,237 @@
+// After a game: the flash, the game-over picture with its animation, and
+// for a score among the ten best the name entry, which saves the table.
+#include <SDL3/SDL.h>
+
+#include <cstring>
+
+#include "game/game.h"
+#include "gfx/bitmap.h"
+#include "gfx/font.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/platform.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "screens/dialog.h"
+#include "settings/artwork.h"
+#include "settings/scores.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr int NAME_MAX = 24;
+
+// Pumps, presents and sleeps until sound n ends (or quit is set).
+void wait_for_sound(int n, uint32_t sleep_ms, bool stop_on_quit) {
+  while (snd_is_playing(n) && !(stop_on_quit && game.quit)) {
+    plat_pump_events();
+    plat_present_frame();
+    plat_delay_ms(sleep_ms);
+  }
+}
+
+// Sound 128 with the palette turned grey, faded to white and to black.
+void flash(int steps) {
+  snd_play(128);
+  plat_grey_palette();
+  plat_wait_ticks(5);
+  plat_fade_to_colour(steps, {0xffff, 0xffff, 0xffff});
+  plat_fade_to_colour(steps, {0, 0, 0});
+  wait_for_sound(128, 2, false);
+}
+
+// A wait of ms in which a click stops every sound and skips the jingle.
+void wait_skippable(uint64_t ms, uint32_t sleep_ms, bool* skipped) {
+  const uint64_t end = plat_now_ms() + ms;
+  while (plat_now_ms() < end) {
+    if (plat_take_click_any()) {
+      snd_stop_all();
+      *skipped = true;
+    }
+    plat_present_frame();
+    plat_delay_ms(sleep_ms);
+  }
+}
+
+void draw_centred(const Bitmap& b) { gfx_draw_bitmap(&b, (SCREEN_W - b.width) / 2, (SCREEN_H - b.height) / 2); }
+
+// The name entry page's state and colours.
+struct Entry {
+  char text[NAME_MAX + 1];
+  int length;
+  bool selected, raised, done;
+  uint8_t white, black, green, cyan;
+};
+
+int top(const Entry& e, int low, int raised) { return e.raised ? raised : low; }
+
+void draw_entry(const Entry& e) {
+  const Font* font = &art.font_chicago12;
+  draw_centred(art.gameover_logo);
+  ui_draw_frame_box(145, top(e, 182, 6), 349, 116, e.white, e.black);
+  gfx_draw_bitmap_remapped(&art.dialog_icon, 160, top(e, 197, 21), true);
+  gfx_draw_text(font, 201, top(e, 209, 33), "Congratulations, you got a high score!!!", e.black, 0);
+  gfx_draw_text(font, 201, top(e, 225, 49), "Enter your name for the hall of fame:", e.black, 0);
+  gfx_fill_rect(205, top(e, 239, 63), 259, 18, e.black);
+  gfx_fill_rect(206, top(e, 240, 64), 257, 16, e.green);
+  const int width = gfx_text_width(font, e.text, 0);
+  if (e.selected && e.length > 0) {
+    gfx_fill_rect(209, top(e, 241, 65), width + 1, 14, e.black);
+    gfx_draw_text(font, 210, top(e, 252, 76), e.text, e.green, 0);
+  } else {
+    gfx_draw_text(font, 210, top(e, 252, 76), e.text, e.black, 0);
+    if ((plat_now_ms() / 400) % 2 == 1) gfx_fill_rect(210 + width, top(e, 242, 66), 1, 12, e.black);
+  }
+  ui_draw_ok_button(421, top(e, 273, 97), 68, e.cyan, e.black);
+  ui_remember_ok_button(421, top(e, 273, 97), 68, e.cyan, e.black);
+}
+
+void press_ok(Entry* e) {
+  ui_press_ok_button(421, top(*e, 273, 97), 68, e->cyan, e->black);
+  e->done = true;
+}
+
+bool inside(int x, int y, int left, int right, int top_y, int bottom_y) {
+  return x >= left && x <= right && y >= top_y && y <= bottom_y;
+}
+
+void take_event(Entry* e, const SDL_Event& ev) {
+  switch (ev.type) {
+    case SDL_EVENT_QUIT: plat_quit(0);
+    case SDL_EVENT_TEXT_INPUT: {
+      if (e->selected) e->length = 0;
+      for (const unsigned char* p = (const unsigned char*)ev.text.text; p && *p; p++)
+        if (e->length < NAME_MAX && *p >= 32) e->text[e->length++] = (char)*p;
+      e->text[e->length] = 0;
+      e->selected = false;
+      break;
+    }
+    case SDL_EVENT_MOUSE_BUTTON_DOWN: {
+      int x, y;
+      plat_mouse_position(&x, &y);
+      const bool on_ok = inside(x, y, 417, 492, top(*e, 269, 93), top(*e, 300, 124));
+      const bool on_field = inside(x, y, 205, 463, top(*e, 239, 63), top(*e, 256, 80));
+      if (on_ok)
+        press_ok(e);
+      else if (on_field)
+        e->raised = true;
+      else
+        e->selected = false;
+      break;
+    }
+    case SDL_EVENT_KEY_DOWN:
+      switch (ev.key.key) {
+        case SDLK_BACKSPACE:
+          if (e->selected) {
+            e->length = 0;
+            e->selected = false;
+          } else if (e->length > 0) {
+            e->length--;
+          }
+          e->text[e->length] = 0;
+          break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: press_ok(e); break;
+        case SDLK_AC_BACK:
+          if (e->raised)
+            e->raised = false;
+          else
+            press_ok(e);
+          break;
+        case SDLK_ESCAPE:
+          game.quit = 1;
+          e->done = true;
+          break;
+        default: break;
+      }
+      break;
+    default: break;
+  }
+}
+
+void wait_out_sound_148() {
+  snd_play(148);
+  wait_for_sound(148, 8, false);
+}
+
+}  // namespace
+
+void game_over_sequence() {
+  snd_stop_music();
+  snd_stop_all();
+  game_remove_kind(OBJ_PEDE);
+  plat_set_backdrop(nullptr);
+  plat_set_screen_frame(nullptr, false);
+  flash(30);
+
+  plat_show_cursor(1);
+  plat_set_relative_mouse(false);
+  snd_play(150);
+  plat_set_palette(art.gameover_logo.palette, false);
+  std::memset(plat_screen, gfx_nearest_colour(0, 0, 0), sizeof plat_screen);
+  draw_centred(art.gameover_logo);
+  plat_fill_palette({0, 0, 0}, false);
+  plat_fade_to_palette(art.gameover_logo.palette, 60);
+  plat_clear_input();
+
+  // A click cuts the jingle short; the picture still runs its time.
+  bool skipped = false;
+  wait_skippable(997, 2, &skipped);
+  for (int i = 0; i < ART_GAMEOVER_FRAMES; i++) {
+    wait_skippable(133, 2, &skipped);
+    gfx_draw_bitmap(&art.gameover_anim[i], 225, 99);
+    plat_show();
+  }
+  while (snd_is_playing(150) && !skipped) wait_skippable(8, 8, &skipped);
+
+  int row = -1;
+  if (!game.cheated || game_cheat(CHEAT_KEEP_HIGH_SCORE))
+    for (int i = 0; i < HIGH_SCORE_ROWS && row < 0; i++)
+      if (high_scores[i].score < game.score) row = i;
+  if (row >= 0)
+    game_high_score_entry(row);
+  else
+    wait_out_sound_148();
+
+  flash(20);
+  plat_set_palette(title_palette, false);
+}
+
+void game_high_score_entry(int row) {
+  for (int i = HIGH_SCORE_ROWS - 2; i >= row; i--) high_scores[i + 1] = high_scores[i];
+  HighScore& hs = high_scores[row];
+  hs.score = game.score;
+  hs.wave = game.wave;
+
+  Entry e{};
+  e.length = (int)plat_copy(e.text, sizeof e.text, hs.name);
+  e.selected = true;
+  e.white = gfx_nearest_colour(0xffff, 0xffff, 0xffff);
+  e.black = gfx_nearest_colour(0, 0, 0);
+  e.green = gfx_nearest_colour(0xd900, 0xef00, 0xb200);
+  e.cyan = gfx_nearest_colour(0xc900, 0xec00, 0xe200);
+  if (SDL_Window* focus = SDL_GetKeyboardFocus()) SDL_StartTextInput(focus);
+  // A pad button held since play confirms nothing until pressed again.
+  bool pad_was = plat_pad_face_held() || plat_pad_start_held();
+  plat_show_cursor(1);
+  plat_clear_input();
+
+  for (int pass = 0; !game.quit; pass++) {
+    if (game_hooks.entry_pass) game_hooks.entry_pass(pass);
+    const bool pad = plat_pad_face_held() || plat_pad_start_held();
+    if (pad && !pad_was) press_ok(&e);
+    pad_was = pad;
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) take_event(&e, ev);
+    draw_entry(e);
+    plat_show();
+    plat_present_frame();
+    plat_delay_ms(16);
+    if (e.done) break;
+  }
+
+  plat_copy(hs.name, sizeof hs.name, e.length > 0 ? e.text : "Player");
+  snd_play(144);
+  wait_for_sound(144, 8, true);
+  cfg_write_scores(art_folder);
+}

@@ -1,0 +1,409 @@
+// A game from its first frame to its last.
+//
+//  1. game_run resets the record (game_reset: score, lives, wave, weapons,
+//     the object table, the field and the first wave), draws the first
+//     frame, fades it in from black and runs the play loop.
+//  2. The play loop runs one play frame every 33 ms of the program clock.
+//     A late frame is caught up by running frames back to back; more than
+//     233 ms of lateness is dropped. Pauses and Escape are seen here.
+//  3. One play frame: the clocks advance; the shooter moves and fires; the
+//     rules step (game_rules) runs the timers, arrivals, collisions and
+//     deaths; every object moves in slot order; the wave may end; the frame
+//     is drawn and shown.
+//  4. The end of a wave and every wait for a sound run interlude frames:
+//     everything moves and is drawn, but nothing spawns, nothing touches
+//     the shooter and no timer counts down.
+//  5. After the loop, the game-over sequence; the shooter's capture of the
+//     mouse and the music end.
+//
+// Time is read and spent only through the program clock, so that tools and
+// tests play whole games on a simulated one.
+#include <SDL3/SDL.h>
+
+#include <cstring>
+
+#include "game/game.h"
+#include "gfx/bitmap.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "platform/touch.h"
+#include "settings/artwork.h"
+#include "settings/options.h"
+#include "settings/scores.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr int SC_ESCAPE = 41, SC_RETURN = 40, SC_SPACE = 44, SC_M = 16, SC_N = 17, SC_F1 = 58;
+constexpr uint64_t LATE_DROP_MS = 233;
+constexpr uint64_t ATTRACT_MS = 75000;
+
+void throw_away_motion() {
+  float dx, dy;
+  plat_mouse_motion(&dx, &dy);
+}
+
+void restart_music() {
+  if (music_on) snd_start_music();
+}
+
+// The debug spawn keys: the first of F1..F8 held, once per press.
+void spawn_keys() {
+  int key = 0;
+  for (int k = 0; k < 8 && !key; k++)
+    if (plat_key_held(SC_F1 + k)) key = k + 1;
+  if (key != 0 && key != game.last_spawn_key) {
+    int column = SDL_rand(FIELD_COLS);
+    int row = SDL_rand(6);
+    switch (key) {
+      case 1: game_spawn_fleas(); break;
+      case 2: game_spawn_scorpion(); break;
+      case 3: game_spawn_gecko(); break;
+      case 4: game_spawn_ufos(); break;
+      case 5: game_spawn_coins(fx(column * CELL_PX), fx(row * CELL_PX)); break;
+      case 6: game_spawn_tile(); break;
+      case 7: game_spawn_psyche(); break;
+      default: game_spawn_uprooted(column, row); break;
+    }
+  }
+  game.last_spawn_key = key;
+}
+
+// Cheat 10: the 9 x 9 cells around the shooter are cleared.
+void clear_around_shooter() {
+  int c0 = fx_px(game.shooter_x) / CELL_PX, r0 = fx_px(game.shooter_y) / CELL_PX;
+  for (int c = c0 - 4; c <= c0 + 4; c++)
+    for (int r = r0 - 4; r <= r0 + 4; r++)
+      if (game_cell_on_field(c, r) && game_field.cell[c][r]) {
+        game_field.cell[c][r] = 0;
+        game_spawn_debris(fx(c * CELL_PX), fx(r * CELL_PX));
+      }
+  snd_play(162);
+}
+
+void end_of_wave() {
+  game_remove_kind(OBJ_PEDE);
+  game_restore_field(144);
+  game_bonus_tally();
+  game_wait_sound(156);
+  game.wave += 1;
+  game.bonus = game_cheat(CHEAT_BONUS_5000) ? 7000 : 2000;
+  game_start_wave();
+  restart_music();
+}
+
+void pause_screen() {
+  if (music_on) snd_stop_music();
+  snd_play(139);
+  plat_clear_input();
+  plat_set_relative_mouse(false);
+  plat_show_cursor(1);
+  plat_set_screen_frame(nullptr, false);
+  std::memset(plat_screen, gfx_nearest_colour(0, 0, 0), sizeof plat_screen);
+  gfx_draw_bitmap(&art.paused, (SCREEN_W - art.paused.width) / 2, (SCREEN_H - art.paused.height) / 3);
+  plat_show();
+  while (plat_pause_requested()) {
+    if (plat_key_held(SC_ESCAPE)) {
+      game.quit = 1;
+      plat_clear_pause();
+      break;
+    }
+    plat_pump_events();
+    plat_present_frame();
+    plat_delay_ms(16);
+  }
+  plat_clear_input();
+  plat_show_cursor(0);
+  // A demonstration never captures the mouse.
+  if (!game.attract_mode) plat_set_relative_mouse(true);
+  game_draw();
+  plat_show();
+  restart_music();
+}
+
+// The exits of a demonstration game.
+bool attract_should_end() {
+  char c;
+  if (plat_take_char(&c)) {
+    while (plat_take_char(&c)) {
+    }
+    return true;
+  }
+  return plat_take_click_any() || plat_key_held(SC_RETURN) || plat_key_held(SC_SPACE) ||
+         plat_now_ms() - game.attract_start_ms > ATTRACT_MS;
+}
+
+}  // namespace
+
+void game_wait_sound(int n) {
+  snd_play(n);
+  while (snd_is_playing(n) && !game.quit) game_interlude_frame();
+}
+
+void game_reset(int start_wave, int lives) {
+  game.quit = 0;
+  game.score = 0;
+  game.next_life_score = 20000;
+  game.lives = lives;
+  game.multiplier = 1;
+  game.wave = start_wave > 0 ? start_wave : 1;
+  static const int CHEATS_THAT_COUNT[] = {0, 1, 2, 3, 4, 5, 7, 9, 10};
+  game.cheated = game.wave > 1;
+  for (int c : CHEATS_THAT_COUNT)
+    if (game_cheat(c)) game.cheated = 1;
+  if (game_cheat(CHEAT_EIGHT_SHOOTERS)) game.lives = 8;
+  if (game_cheat(CHEAT_50000)) game.score = 50000;
+  game.shooter_speed = 18;
+  game.max_shots = 1;
+  game.shot_interval = 1;
+  game.psyche_end_tick = 0;
+  game.bonus = game_cheat(CHEAT_BONUS_5000) ? 7000 : 2000;
+  game.psyche_phase = 2;
+  game.respawn_pending = 0;
+  game.shooter_dead = 0;
+  game.psyche_step_tick = 0;
+  game.flash_end_tick = 0;
+  for (int32_t& f : game.weapon_frames) f = 0;
+  std::memset(game_objects, 0, sizeof game_objects);
+  game.shooter_x = fx(208);
+  game.shooter_y = fx(448);
+  plat_set_backdrop(&art.pattern_401);
+  plat_set_screen_frame(nullptr, false);
+  game_seed_field();
+  game_clear_start_area();
+  game_start_wave();
+}
+
+void game_run() {
+  game_reset(cfg_options.startwave, 3);
+  plat_set_palette(game_palette, false);
+  plat_show_cursor(0);
+  plat_set_relative_mouse(true);
+  game_draw();
+  plat_fill_palette({0, 0, 0}, false);
+  plat_fade_to_palette(game_palette, 30);
+  restart_music();
+  plat_set_touch_play(true);
+  bool above_15 = game_play_loop();
+  plat_set_touch_play(false);
+  (void)above_15;
+  game_over_sequence();
+  plat_show_cursor(1);
+  plat_set_relative_mouse(false);
+  snd_stop_music();
+  snd_stop_all();
+}
+
+void game_start_wave() {
+  if (game.psyche_end_tick != 0) {
+    game.psyche_end_tick = 0;
+    game.multiplier = 1;
+    restart_music();
+  }
+  game.psyche_phase = 2;
+  game.psyche_step_tick = 0;
+  plat_set_palette(game_palette, true);
+  game.clock = 0;
+  game.death_tick = 0;
+  game.flash_end_tick = 0;
+  game.segments_left = 0;
+  game.shots_in_flight = 0;
+  game.last_shot_tick = 0;
+  game.flea_value = 200;
+  game.flea_ready_tick = 60;
+  game.last_head_tick = 0;
+  game.heads_enabled = 0;
+  // Shots, coins and creatures go; icons, splats, digits, debris and
+  // ricochets finish what they were doing.
+  static const int KINDS_REMOVED[] = {OBJ_PEDE, OBJ_SHOT,  OBJ_FLEA, OBJ_SCORPION, OBJ_GECKO,
+                                      OBJ_COIN, OBJ_UFO,   OBJ_TILE, OBJ_PSYCHE,   OBJ_UPROOTED};
+  for (int k : KINDS_REMOVED) game_remove_kind(k);
+  game.colour_index = (game.wave - 1) % 11;
+  game.pattern_index = ((game.wave - 1) / 11) % 11;
+  game.pede_speed = (game.wave % 2 == 1 || game.score > 40000) ? 5 : 3;
+  game_recolour_field();
+  game.head_interval = 237;
+  game_build_centipede();
+
+  game.psyche_tick = game.tile_tick = game.ufo_tick = game.gecko_tick = 0;
+  if (SDL_rand(10) == 1) game.psyche_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(3) == 1) game.tile_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(3) == 1) game.ufo_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(4) == 1) game.gecko_tick = 120 + 60 * SDL_rand(20);
+  if (game.colour_index < 3) game.gecko_tick = 0;
+  if (game.gecko_tick == 0) game.gecko_tick = 120 + 60 * SDL_rand(10);
+  if (game.ufo_tick == 0) game.ufo_tick = 120 + 60 * SDL_rand(15);
+}
+
+bool game_play_loop() {
+  uint64_t deadline = plat_now_ms();
+  plat_pump_events();
+  if (plat_key_held(SC_ESCAPE)) {
+    game.quit = 1;
+    return false;
+  }
+  for (;;) {
+    if (game.attract_mode && attract_should_end()) break;
+    uint64_t now = plat_now_ms();
+    if (now < deadline) {
+      plat_delay_ms(1);
+    } else {
+      deadline = now > deadline + LATE_DROP_MS ? now : deadline + FRAME_MS;
+      if (plat_pause_requested()) {
+        pause_screen();
+        deadline = plat_now_ms();
+      } else {
+        int over = game_play_frame();
+        if (over) return over == 2;
+      }
+    }
+    plat_pump_events();
+    // Escape held, or seen by an interlude frame of this one, leaves.
+    if (plat_key_held(SC_ESCAPE) || game.quit) break;
+  }
+  game.quit = 1;
+  return false;
+}
+
+int game_play_frame() {
+  if (game_hooks.before_frame) game_hooks.before_frame();
+  game.clock += TICKS_PER_FRAME;
+  game.run_clock += TICKS_PER_FRAME;
+  game.anim_count += 1;
+  game.pede_anim_count += 1;
+  snd_update();
+
+  if (game.shooter_dead) {
+    throw_away_motion();
+  } else {
+    game_move_shooter();
+    if (cfg_options.debug) spawn_keys();
+    if (game_cheat(CHEAT_M_ENDS_WAVE) && plat_key_held(SC_M)) {
+      game_remove_kind(OBJ_PEDE);
+      game.segments_left = 0;
+    }
+    if (game_cheat(CHEAT_N_CLEARS) && plat_key_held(SC_N)) clear_around_shooter();
+    game_fire();
+  }
+  game_rules();
+  game_move_objects();
+  if (game.lives < 0 && !game.shooter_dead) return game.wave > 15 ? 2 : 1;
+  if (game.segments_left < 1) end_of_wave();
+  game_draw();
+  plat_show();
+  if (game_hooks.after_frame) game_hooks.after_frame(false);
+  return 0;
+}
+
+void game_rules() {
+  game_shooter_speed();
+  game_flea_threshold();
+  if (game.flash_end_tick != 0 && game.clock > game.flash_end_tick) {
+    plat_set_palette(game_palette, true);
+    game.flash_end_tick = 0;
+  }
+  game_psyche_step();
+  game_weapon_timers();
+  game_timed_arrivals();
+  game_scorpion_schedule();
+  if (!game.shooter_dead) game_flea_check();
+  game_extra_heads();
+  if (!game.shooter_dead) {
+    game_shield_step();
+    if (!game_shooter_collisions()) return;
+  }
+  game_death_step();
+}
+
+void game_move_objects() {
+  for (GameObject& o : game_objects) {
+    if (!o.active || o.kind < OBJ_PEDE || o.kind >= OBJ_KINDS) continue;
+    o.age += 1;
+    switch (o.kind) {
+      case OBJ_PEDE: game_pede_update(&o); break;
+      case OBJ_SHOT: game_move_shot(&o); break;
+      case OBJ_FLEA: game_move_flea(&o); break;
+      case OBJ_SCORPION: game_move_scorpion(&o); break;
+      case OBJ_GECKO: game_move_gecko(&o); break;
+      case OBJ_COIN: game_move_coin(&o); break;
+      case OBJ_UFO: game_move_ufo(&o); break;
+      case OBJ_ICON: game_move_icon(&o); break;
+      case OBJ_TILE:
+      case OBJ_PSYCHE: game_move_still(&o); break;
+      case OBJ_UPROOTED: game_move_uprooted(&o); break;
+      case OBJ_SPLAT: game_move_splat(&o); break;
+      case OBJ_DIGIT: game_move_digit(&o); break;
+      case OBJ_DEBRIS: game_move_debris(&o); break;
+      default: game_move_ricochet(&o); break;
+    }
+  }
+}
+
+void game_interlude_frame() {
+  uint64_t now = plat_now_ms();
+  uint64_t d = game.interlude_deadline;
+  if (d == 0 || (d > now ? d - now : now - d) > 200) game.interlude_deadline = now;
+  game.clock += TICKS_PER_FRAME;
+  game.run_clock += TICKS_PER_FRAME;
+  game.anim_count += 1;
+  game.pede_anim_count += 1;
+  plat_pump_events();
+  if (game.shooter_dead)
+    throw_away_motion();
+  else
+    game_move_shooter();
+  game_move_objects();
+  if (game_enh(ENH_TALLY_COINS) && !game.shooter_dead) {
+    int sx = fx_px(game.shooter_x), sy = fx_px(game.shooter_y);
+    for (GameObject& o : game_objects)
+      if (o.active && o.kind == OBJ_COIN &&
+          game_boxes_overlap(fx_px(o.x), fx_px(o.y), 14, 14, sx, sy, 16, 16))
+        game_collect_coin(&o);
+  }
+  game_draw();
+  plat_show();
+  if (plat_key_held(SC_ESCAPE)) game.quit = 1;
+  if (game_hooks.after_frame) game_hooks.after_frame(true);
+  game.interlude_deadline += FRAME_MS;
+  now = plat_now_ms();
+  if (game.interlude_deadline > now) plat_delay_ms((uint32_t)(game.interlude_deadline - now));
+}
+
+void game_add_score(int32_t points) {
+  // Scores stop at the 32-bit limit rather than wrap.
+  int64_t s = (int64_t)game.score + points;
+  game.score = s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : (int32_t)s;
+  if (game.score < game.next_life_score) return;
+  game.lives += 1;
+  game.next_life_score = game.next_life_score > INT32_MAX - 20000 ? INT32_MAX
+                                                                  : game.next_life_score + 20000;
+  snd_play(135);
+  if (game_enh(ENH_WEAPON_FLIES) && game.lives <= 8)
+    game_launch_icon(ICON_LIFE, 0, fx(532), fx(145), true);
+}
+
+void game_show_points(int32_t x, int32_t y, int32_t points, bool bonus) {
+  if (points <= 0) return;
+  char digits[16];
+  int n = (int)plat_format(digits, sizeof digits, "%d", (int)points);
+  for (int k = 0; k < n; k++) {
+    GameObject* o = game_new_object(OBJ_DIGIT);
+    if (!o) return;
+    o->x = x + fx(8);
+    o->y = y + fx(8);
+    o->frame = digits[k] - '0' + 1;
+    o->dy = fx(1);
+    o->state = bonus ? 1 : 0;
+    o->timer = 0;
+    o->dx = fx(n - 1 - 2 * k);
+  }
+}
+
+void game_move_digit(GameObject* o) {
+  o->x -= o->dx;
+  o->y -= o->dy;
+  int x = fx_px(o->x), y = fx_px(o->y);
+  if (o->age >= 20 || y < 0 || x < 0 || x > 424) o->active = 0;
+}

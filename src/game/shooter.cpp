@@ -1,0 +1,326 @@
+// The shooter: moving it from keys, pad, mouse or touch; firing; the shots'
+// flight; the weapon timers, the shield, the shooter's collisions, its death
+// and the way back into play.
+#include <SDL3/SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/game.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/touch.h"
+#include "settings/artwork.h"
+#include "settings/options.h"
+#include "settings/scores.h"
+#include "sound/sound.h"
+
+namespace {
+
+constexpr int SC_RIGHT = 79, SC_LEFT = 80, SC_DOWN = 81, SC_UP = 82;
+constexpr int SC_A = 4, SC_D = 7, SC_S = 22, SC_W = 26;
+constexpr int SC_SPACE = 44, SC_SELECT = 119, SC_LCTRL = 224, SC_RCTRL = 228;
+constexpr int AREA_TOP = 368, AREA_BOTTOM = 464, AREA_RIGHT = 416;
+
+bool held(int a, int b) { return plat_key_held(a) || plat_key_held(b); }
+
+bool may_go(int32_t x, int32_t y) {
+  return game.weapon_frames[WEAPON_FREEMOVE] > 0 || !game_shooter_blocked(fx_px(x), fx_px(y));
+}
+
+// Float pixels to 16.16, truncated, then held to +-limit pixels.
+int32_t to_fixed_clamped(float v, int limit) {
+  double f = (double)v * FX_ONE;
+  double l = (double)fx(limit);
+  return (int32_t)std::clamp(f, -l, l);
+}
+
+bool kind_is(int kind, std::initializer_list<int> kinds) {
+  for (int k : kinds)
+    if (k == kind) return true;
+  return false;
+}
+
+// Whether a shot can hit this kind.
+bool shootable(int kind) {
+  return kind_is(kind, {OBJ_PEDE, OBJ_FLEA, OBJ_SCORPION, OBJ_GECKO, OBJ_COIN, OBJ_UFO, OBJ_TILE,
+                        OBJ_PSYCHE, OBJ_UPROOTED});
+}
+
+void shot_gone(GameObject* o) {
+  o->active = 0;
+  game.shots_in_flight -= 1;
+}
+
+}  // namespace
+
+void game_shot_box(int kind, int* w, int* h) {
+  switch (kind) {
+    case OBJ_SCORPION: *w = *h = 24; break;
+    case OBJ_GECKO: *w = 42, *h = 20; break;
+    case OBJ_UFO: *w = *h = 20; break;
+    case OBJ_TILE: *w = *h = 14; break;
+    default: *w = *h = 16; break;
+  }
+}
+
+void game_body_box(int kind, int* w, int* h) {
+  switch (kind) {
+    case OBJ_SCORPION: *w = *h = 24; break;
+    case OBJ_GECKO: *w = 42, *h = 20; break;
+    case OBJ_UFO: *w = *h = 20; break;
+    case OBJ_COIN: *w = *h = 14; break;
+    case OBJ_RICOCHET: *w = 4, *h = 12; break;
+    default: *w = *h = 16; break;
+  }
+}
+
+bool game_shooter_blocked(int x, int y) {
+  for (int c = (x + 3) / CELL_PX; c <= (x + 12) / CELL_PX; c++)
+    for (int r = (y + 3) / CELL_PX; r <= (y + 12) / CELL_PX; r++)
+      if (game_cell_on_field(c, r) && game_field.cell[c][r]) return true;
+  return false;
+}
+
+void game_shooter_speed() {
+  const int32_t s = game.score;
+  game.shooter_speed = s < 80000 ? 18 : s >= 180000 ? 18 : 19 + (s - 80000) / 20000;
+}
+
+void game_move_shooter() {
+  const int32_t old_x = game.shooter_x;
+  int32_t& x = game.shooter_x;
+  int32_t& y = game.shooter_y;
+  const bool attract = game.attract_mode;
+
+  float pad_x = 0, pad_y = 0;
+  const bool pad = !attract && plat_pad_direction(&pad_x, &pad_y);
+
+  int kx = 0, ky = 0;
+  if (!attract && cfg_options.keyboard) {
+    kx = (int)held(SC_RIGHT, SC_D) - (int)held(SC_LEFT, SC_A);
+    ky = (int)held(SC_DOWN, SC_S) - (int)held(SC_UP, SC_W);
+    const int32_t step = fx(game.shooter_speed / 2);
+    if (kx != 0 && may_go(x + kx * step, y)) x += kx * step;
+    if (ky != 0 && may_go(x, y + ky * step)) y += ky * step;
+  }
+
+  if (pad && kx == 0 && ky == 0) {
+    const float step = (float)game.shooter_speed;
+    const int32_t tx = x + (int32_t)((double)step * pad_x * FX_ONE);
+    const int32_t ty = y + (int32_t)((double)step * pad_y * FX_ONE);
+    if (may_go(tx, y)) x = tx;
+    if (may_go(x, ty)) y = ty;
+  }
+
+  float mx = 0, my = 0;
+  if (attract) {
+    game_attract_pilot(&mx, &my);
+  } else if (cfg_options.mouse || plat_touch_active()) {
+    float mouse_x, mouse_y, touch_x, touch_y;
+    plat_mouse_motion(&mouse_x, &mouse_y);
+    if (plat_touch_motion(&touch_x, &touch_y)) {
+      mx = touch_x;
+      my = touch_y;
+    } else if (cfg_options.mouse) {
+      mx = mouse_x;
+      my = mouse_y;
+    }
+  }
+  if ((mx != 0 || my != 0) && kx == 0 && ky == 0 && !pad) {
+    const int32_t ix = to_fixed_clamped(mx, game.shooter_speed);
+    const int32_t iy = to_fixed_clamped(my, game.shooter_speed);
+    if (may_go(x + ix, y)) {
+      x += ix;
+      if (may_go(x, y + iy)) y += iy;
+    } else if (may_go(x, y + iy)) {
+      y += iy;
+    }
+  }
+
+  // The sprite turns as the shooter moves sideways.
+  const int u = std::clamp(fx_px(x - old_x), -13, 13);
+  const int n = std::max(1, art.shooter.frames);
+  game.shooter_frame = ((game.shooter_frame + u / 2 - 1) % n + n) % n + 1;
+
+  x = std::clamp(x, 0, fx(AREA_RIGHT));
+  y = std::clamp(y, fx(AREA_TOP), fx(AREA_BOTTOM));
+}
+
+void game_fire() {
+  bool trigger = game.attract_mode
+                     ? game_attract_trigger()
+                     : plat_pad_face_held() || plat_touch_fire_held() ||
+                           plat_key_held(SC_SPACE) || plat_key_held(SC_SELECT);
+  trigger = trigger || plat_key_held(SC_LCTRL) || plat_key_held(SC_RCTRL) || plat_mouse_held();
+  if (!trigger || game.shots_in_flight >= game.max_shots ||
+      game.clock - game.last_shot_tick < game.shot_interval)
+    return;
+  GameObject* o = game_new_object(OBJ_SHOT);
+  if (!o) return;
+  o->x = game.shooter_x + fx(6);
+  o->y = game.shooter_y - fx(5);
+  o->dy = -fx(16);
+  game.shots_in_flight += 1;
+  game.last_shot_tick = game.clock;
+  o->value = game.weapon_frames[WEAPON_CURVE] > 0 ? 1 : 0;
+  snd_play(game.weapon_frames[WEAPON_MACHINEGUN] > 0 ? 167 : 133);
+}
+
+void game_move_shot(GameObject* o) {
+  if (o->value) o->x = game.shooter_x + fx(8);
+  const int steps = std::max(1, fx_px(-o->dy));
+  const int sx = fx_px(o->x);
+  const int y_start = fx_px(o->y);
+  // The objects this shot can reach in its steps, found once: nothing else
+  // moves while it flies, and the first hit ends it.
+  int reach[OBJECT_SLOTS];
+  int reach_count = 0;
+  for (int i = 0; i < OBJECT_SLOTS; i++) {
+    const GameObject& t = game_objects[i];
+    if (!t.active || !shootable(t.kind)) continue;
+    int w, h;
+    game_shot_box(t.kind, &w, &h);
+    if (game_boxes_overlap(sx, y_start - steps, 4, 12 + steps, fx_px(t.x), fx_px(t.y), w, h))
+      reach[reach_count++] = i;
+  }
+  for (int step = 0; step < steps; step++) {
+    o->y -= FX_ONE;
+    const int y = fx_px(o->y);
+    if (y < -12) return shot_gone(o);
+    const int column = (sx + 2) / CELL_PX, row = y / CELL_PX;
+    if (game_cell_on_field(column, row) && game_field.cell[column][row]) {
+      game_damage_cell(column, row, true, o->x, o->y);
+      return shot_gone(o);
+    }
+    for (int k = 0; k < reach_count; k++) {
+      GameObject& t = game_objects[reach[k]];
+      int w, h;
+      game_shot_box(t.kind, &w, &h);
+      if (game_boxes_overlap(sx, y, 4, 12, fx_px(t.x), fx_px(t.y), w, h)) {
+        game_hit_object(&t);
+        return shot_gone(o);
+      }
+    }
+  }
+}
+
+void game_weapon_timers() {
+  for (int w = 0; w < WEAPON_COUNT; w++) {
+    int32_t& f = game.weapon_frames[w];
+    if (f <= 0) continue;
+    f -= 1;
+    if (f >= 1 && f <= 90 && !snd_is_playing(168)) snd_play(168);
+    if (f == 0) snd_play(148);
+  }
+  static const struct {
+    int cheat, weapon;
+  } HELD_BY_CHEAT[] = {{CHEAT_INVINCIBLE, WEAPON_SHIELD},
+                       {CHEAT_CURVE, WEAPON_CURVE},
+                       {CHEAT_MACHINEGUN, WEAPON_MACHINEGUN},
+                       {CHEAT_LOCK, WEAPON_LOCK},
+                       {CHEAT_PASS_MUSHROOMS, WEAPON_FREEMOVE}};
+  for (const auto& h : HELD_BY_CHEAT)
+    if (game_cheat(h.cheat)) game.weapon_frames[h.weapon] = WEAPON_FRAMES;
+  const bool gun = game.weapon_frames[WEAPON_MACHINEGUN] > 0;
+  game.max_shots = game.shot_interval = gun ? 10 : 1;
+}
+
+void game_shield_step() {
+  if (game.shooter_dead || game.weapon_frames[WEAPON_SHIELD] <= 0) return;
+  const int sx = fx_px(game.shooter_x), sy = fx_px(game.shooter_y) - 5;
+  const bool coins_pass = game_enh(ENH_SHIELD_COINS);
+  for (GameObject& o : game_objects) {
+    if (!o.active || kind_is(o.kind, {OBJ_SHOT, OBJ_ICON, OBJ_SPLAT, OBJ_DIGIT, OBJ_DEBRIS,
+                                      OBJ_RICOCHET}))
+      continue;
+    if (o.kind == OBJ_COIN && coins_pass) continue;
+    int w, h;
+    game_body_box(o.kind, &w, &h);
+    if (game_boxes_overlap(fx_px(o.x), fx_px(o.y), w, h, sx, sy, 16, 16)) game_hit_object(&o);
+  }
+  const int c0 = sx / CELL_PX, r0 = sy / CELL_PX;
+  for (int c = c0; c <= c0 + 1; c++)
+    for (int r = r0; r <= r0 + 1; r++)
+      if (game_cell_on_field(c, r) && game_field.cell[c][r]) game_damage_cell(c, r, false, 0, 0);
+}
+
+bool game_shooter_collisions() {
+  const int sx = fx_px(game.shooter_x), sy = fx_px(game.shooter_y);
+  for (GameObject& o : game_objects) {
+    if (!o.active) continue;
+    int w, h;
+    game_body_box(o.kind, &w, &h);
+    if (!game_boxes_overlap(fx_px(o.x), fx_px(o.y), w, h, sx, sy, 16, 16)) continue;
+    if (o.kind == OBJ_COIN) {
+      game_collect_coin(&o);
+    } else if (!kind_is(o.kind,
+                        {OBJ_SHOT, OBJ_ICON, OBJ_PSYCHE, OBJ_SPLAT, OBJ_DIGIT, OBJ_DEBRIS})) {
+      game_kill_shooter();
+      return false;
+    }
+  }
+  return true;
+}
+
+void game_kill_shooter() {
+  if (game.shooter_dead) return;
+  if (game.weapon_frames[WEAPON_SHIELD] > 0) {
+    snd_play(159);
+    return;
+  }
+  game.shooter_dead = 1;
+  game.death_tick = game.clock;
+  plat_set_palette(game_palette, false);
+  plat_tint_palette({0xffff, 0, 0}, true);
+  game.flash_end_tick = game.clock + 20;
+  snd_stop_music();
+  snd_play(132);
+  game_spawn_splat(game.shooter_x, game.shooter_y, SPLAT_EXPLODE);
+  for (int i = 0; i < 12; i++) {
+    GameObject* o = game_new_object(OBJ_DEBRIS);
+    if (!o) break;
+    o->value = 1;
+    o->x = game.shooter_x + fx(8);
+    o->y = game.shooter_y + fx(8);
+    o->dx = -fx(2) + SDL_rand(17) * (FX_ONE / 4);
+    o->dy = -fx(2) + SDL_rand(17) * (FX_ONE / 4);
+    o->frame = 1 + game_rand(art.flak.frames);
+  }
+}
+
+void game_death_step() {
+  if (!game.shooter_dead) return;
+  if (game.respawn_pending) {
+    for (const GameObject& o : game_objects)
+      if (o.active && o.kind == OBJ_ICON && o.state == ICON_RESPAWN) return;
+    game.respawn_pending = 0;
+    game.shooter_dead = 0;
+    return;
+  }
+  if (game.clock - game.death_tick <= 180) return;
+  game_restore_field(145);
+  game.lives -= 1;
+  game.multiplier = 1;
+  game.psyche_end_tick = 0;
+  game.psyche_phase = 2;
+  plat_set_palette(game_palette, true);
+  if (game.weapon_frames[WEAPON_LOCK] <= 0)
+    for (int w = WEAPON_CURVE; w <= WEAPON_SHIELD; w++) game.weapon_frames[w] = 0;
+  game.respawn_pending = 0;
+  game.shooter_x = fx(208);
+  game.shooter_y = fx(448);
+  game_clear_start_area();
+  if (game.lives >= 0) {
+    game_start_wave();
+    if (music_on) snd_start_music();
+    if (game_enh(ENH_WEAPON_FLIES)) {
+      const int k = std::clamp(game.lives + 1, 1, 8);
+      if (game_launch_icon(ICON_RESPAWN, 0, fx(617 - 20 * k), fx(340), false)) {
+        game.respawn_pending = 1;
+        return;
+      }
+    }
+  }
+  game.shooter_dead = 0;
+}

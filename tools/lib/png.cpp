@@ -1,0 +1,65 @@
+#include "png.h"
+
+#include <zlib.h>
+
+#include "files.h"
+#include "platform/screen.h"
+
+namespace vt {
+namespace {
+
+void put_be32(std::vector<uint8_t>* b, uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) b->push_back((uint8_t)(v >> s));
+}
+
+void chunk(std::vector<uint8_t>* out, const char* type, const std::vector<uint8_t>& data) {
+  put_be32(out, (uint32_t)data.size());
+  std::vector<uint8_t> body(type, type + 4);
+  body.insert(body.end(), data.begin(), data.end());
+  out->insert(out->end(), body.begin(), body.end());
+  put_be32(out, (uint32_t)crc32(0, body.data(), (uInt)body.size()));
+}
+
+}  // namespace
+
+std::vector<uint8_t> encode_png_rgb(int w, int h, const uint8_t* rgb, int scale) {
+  const int ow = w * scale, oh = h * scale;
+  std::vector<uint8_t> raw;
+  raw.reserve((size_t)oh * ((size_t)ow * 3 + 1));
+  for (int y = 0; y < oh; y++) {
+    raw.push_back(0);  // no filter
+    const uint8_t* row = rgb + (size_t)(y / scale) * (size_t)w * 3;
+    for (int x = 0; x < ow; x++) raw.insert(raw.end(), row + (x / scale) * 3, row + (x / scale) * 3 + 3);
+  }
+  uLongf zlen = compressBound((uLong)raw.size());
+  std::vector<uint8_t> z(zlen);
+  compress2(z.data(), &zlen, raw.data(), (uLong)raw.size(), 6);
+  z.resize(zlen);
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  std::vector<uint8_t> ihdr;
+  put_be32(&ihdr, (uint32_t)ow);
+  put_be32(&ihdr, (uint32_t)oh);
+  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+  chunk(&png, "IHDR", ihdr);
+  chunk(&png, "IDAT", z);
+  chunk(&png, "IEND", {});
+  return png;
+}
+
+void write_png_rgb(const std::string& path, int w, int h, const uint8_t* rgb, int scale) {
+  write_file(path, encode_png_rgb(w, h, rgb, scale));
+}
+
+void write_screen_png(const std::string& path, const uint8_t* screen, const Palette& palette,
+                      int scale) {
+  std::vector<uint8_t> rgb((size_t)SCREEN_PIXELS * 3);
+  for (int i = 0; i < SCREEN_PIXELS; i++) {
+    const PaletteEntry& e = palette[screen[i]];
+    rgb[(size_t)i * 3] = (uint8_t)(e.r >> 8);
+    rgb[(size_t)i * 3 + 1] = (uint8_t)(e.g >> 8);
+    rgb[(size_t)i * 3 + 2] = (uint8_t)(e.b >> 8);
+  }
+  write_png_rgb(path, SCREEN_W, SCREEN_H, rgb.data(), scale);
+}
+
+}  // namespace vt
