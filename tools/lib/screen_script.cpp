@@ -43,26 +43,26 @@ SDL_WindowID window_id() { return plat_video.window ? SDL_GetWindowID(plat_video
 
 }  // namespace
 
-void script_start(uint64_t start_ms) {
+void screen_script_start(uint64_t start_ms) {
   script.steps.clear();
   script.start = start_ms;
   plat_use_simulated_clock(start_ms);
   plat_clock.on_sleep = on_sleep;
 }
 
-void script_stop() {
+void screen_script_stop() {
   script.steps.clear();
   plat_clock.on_sleep = nullptr;
   plat_use_real_clock();
 }
 
-void script_at(uint64_t at, std::function<void()> action) {
+void screen_script_at(uint64_t at, std::function<void()> action) {
   script.steps.push_back(Step{at, std::move(action)});
 }
 
-uint64_t script_now() { return plat_clock.sim_now - script.start; }
+uint64_t screen_script_now() { return plat_clock.sim_now - script.start; }
 
-int script_pending() { return (int)script.steps.size(); }
+int screen_script_pending() { return (int)script.steps.size(); }
 
 void push_click(int x, int y) {
   float px, py;

@@ -16,15 +16,15 @@
 namespace vt {
 
 // Switches the simulated clock on at start_ms (its moment 0) with no steps.
-void script_start(uint64_t start_ms = 100000);
+void screen_script_start(uint64_t start_ms = 100000);
 // Drops the steps and gives the program its real clock back.
-void script_stop();
+void screen_script_stop();
 // Runs action once the simulated time is at least `at` ms past the start.
-void script_at(uint64_t at, std::function<void()> action);
+void screen_script_at(uint64_t at, std::function<void()> action);
 // Milliseconds since the start.
-uint64_t script_now();
+uint64_t screen_script_now();
 // Steps not yet run.
-int script_pending();
+int screen_script_pending();
 
 // The player's part, as events through the pump (a click at a screen
 // pixel, typed text, one key press) and as keys held through the seam.
