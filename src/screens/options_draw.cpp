@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "gfx/bitmap.h"
+#include "game/game.h"
 #include "gfx/font.h"
 #include "platform/input.h"
 #include "platform/platform.h"
@@ -21,10 +22,12 @@ struct Ink {
   uint8_t black, white, red, grey, light;
 };
 
-// The weapon whose icon stands beside a cheat row, or -1: the curve gun,
-// free move, machine gun, shield and padlock for cheats 3, 0, 4, 2 and 5.
+// The weapon whose icon stands beside a cheat row, or -1: the cheats that
+// give the curve gun, free move, the machine gun, the shield and the
+// padlock, in the order of the weapon sheets.
 int cheat_weapon(int cheat) {
-  constexpr int CHEATS_WITH_ICONS[ART_WEAPONS] = {3, 0, 4, 2, 5};
+  constexpr int CHEATS_WITH_ICONS[ART_WEAPONS] = {CHEAT_CURVE, CHEAT_PASS_MUSHROOMS,
+                                                  CHEAT_MACHINEGUN, CHEAT_INVINCIBLE, CHEAT_LOCK};
   for (int w = 0; w < ART_WEAPONS; w++)
     if (CHEATS_WITH_ICONS[w] == cheat) return w;
   return -1;
