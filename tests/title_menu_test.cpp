@@ -6,15 +6,18 @@
 #include <vector>
 
 #include "files.h"
+#include "game/game.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
 #include "platform/startup.h"
+#include "platform/touch.h"
 #include "screens/dialog.h"
 #include "screens/title.h"
 #include "screens/ui_common.h"
 #include "screens_fixture.h"
 #include "settings/artwork.h"
+#include "settings/options.h"
 #include "settings/scores.h"
 #include "sound/sound.h"
 
@@ -178,6 +181,93 @@ TEST_F(TitleMenu, ArrowKeysWalkTheButtonsInOrderThenTheSelectors) {
     EXPECT_EQ(seen[(size_t)k].y, targets[order[k]].y) << k;
   }
   EXPECT_EQ(sound_volume, 1);
+}
+
+TEST_F(TitleMenu, LeftAloneTwentySecondsTheTitlePlaysADemonstration) {
+  cfg_options.enh[ENH_ATTRACT] = true;
+  cfg_options.cheat[CHEAT_INVINCIBLE] = true;
+  cfg_options.startwave = 7;
+  int before = -1, during = -1, wave = -1, lives = -1;
+  vt::screen_script_at(19500, [&] { before = game.attract_mode; });
+  vt::screen_script_at(23000, [&] {
+    during = game.attract_mode;
+    wave = game.wave;
+    lives = game.lives;
+  });
+  vt::screen_script_at(24000, [] { vt::push_click(100, 100); });  // a click ends it
+  EXPECT_EQ(run_menu(30000), MENU_QUIT);
+  EXPECT_EQ(before, 0);
+  EXPECT_EQ(during, 1);
+  EXPECT_EQ(wave, 1);
+  EXPECT_EQ(lives, 2);
+  EXPECT_EQ(game.attract_mode, 0);
+  EXPECT_TRUE(cfg_options.cheat[CHEAT_INVINCIBLE]);  // the player's cheats are back
+}
+
+TEST_F(TitleMenu, WithoutTheAttractModeTheTitleWaitsForever) {
+  cfg_options.enh[ENH_ATTRACT] = false;
+  bool demonstrated = false;
+  for (uint64_t t = 19000; t < 120000; t += 5000)
+    vt::screen_script_at(t, [&] { demonstrated = demonstrated || game.attract_mode; });
+  EXPECT_EQ(run_menu(120000), MENU_QUIT);
+  EXPECT_FALSE(demonstrated);
+  EXPECT_GE(vt::screen_script_now(), 120000u);
+}
+
+TEST_F(TitleMenu, AnyInputPutsTheDemonstrationOff) {
+  // Keys held and typed now and then keep the title from idling out.
+  cfg_options.enh[ENH_ATTRACT] = true;
+  bool demonstrated = false;
+  for (uint64_t t = 15000; t < 60000; t += 15000) {
+    vt::screen_script_at(t, [] { vt::push_text(" "); });
+    vt::screen_script_at(t + 7000, [] { vt::hold_key(SDL_SCANCODE_LSHIFT, true); });
+    vt::screen_script_at(t + 7100, [] { vt::hold_key(SDL_SCANCODE_LSHIFT, false); });
+  }
+  for (uint64_t t = 1000; t < 60000; t += 1000)
+    vt::screen_script_at(t, [&] { demonstrated = demonstrated || game.attract_mode; });
+  EXPECT_EQ(run_menu(60000), MENU_QUIT);
+  EXPECT_FALSE(demonstrated);
+}
+
+// A finger on the touch screen, in the window's output pixels as fractions.
+void push_finger(SDL_EventType type, float x, float y) {
+  SDL_Event e;
+  SDL_zero(e);
+  e.tfinger.type = type;
+  e.tfinger.touchID = 1;
+  e.tfinger.fingerID = 7;
+  e.tfinger.x = x;
+  e.tfinger.y = y;
+  e.tfinger.windowID = SDL_GetWindowID(plat_video.window);
+  SDL_PushEvent(&e);
+}
+
+TEST_F(TitleMenu, AGameFromTheMenuIsSteeredByAFingerOnTheTouchStick) {
+  cfg_options.touch = true;
+  cfg_options.mouse = false;
+  cfg_options.keyboard = false;
+  int start_x = -1, end_x = -1;
+  bool controls_shown = false;
+  vt::screen_script_at(2000, [&] {
+    start_x = game.shooter_x >> 16;
+    push_finger(SDL_EVENT_FINGER_DOWN, 0.2f, 0.6f);
+  });
+  // The finger drags right, 3% of the width every 50 ms.
+  for (int k = 1; k <= 10; k++)
+    vt::screen_script_at(2000 + 50 * (uint64_t)k, [k] { push_finger(SDL_EVENT_FINGER_MOTION, 0.2f + 0.03f * k, 0.6f); });
+  vt::screen_script_at(2700, [&] {
+    end_x = game.shooter_x >> 16;
+    controls_shown = plat_touch_active();
+    push_finger(SDL_EVENT_FINGER_UP, 0.5f, 0.6f);
+  });
+  vt::screen_script_at(3000, [] { vt::hold_key(UI_KEY_ESCAPE, true); });  // leaves the game
+  vt::screen_script_at(3500, [] { vt::hold_key(UI_KEY_ESCAPE, false); });
+  vt::screen_script_at(1000, [] { vt::push_text("p"); });
+  plat_menu_action(ui_main_menu());
+  EXPECT_TRUE(controls_shown);
+  EXPECT_GE(start_x, 0);
+  EXPECT_GT(end_x, start_x + 20);
+  EXPECT_FALSE(plat_input.play);  // touch play is off again on the title
 }
 
 TEST_F(TitleMenu, TheMenusTargetsAreItsButtonsAndSelectorHalves) {
