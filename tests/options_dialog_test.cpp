@@ -182,29 +182,25 @@ TEST_F(Dialog, FortyFiveTargetsKeepTheFirstForty) {
 }
 
 TEST_F(Dialog, ArrowKeysWalkTheTabsFromTheCurrentOne) {
-  std::vector<std::pair<int, int>> seen;  // the focused target's corner
-  auto press = [&seen](uint64_t at, int scancode) {
-    vt::screen_script_at(at, [scancode] { vt::hold_key(scancode, true); });
-    vt::screen_script_at(at + 100, [&seen, scancode] {
-      vt::hold_key(scancode, false);
-      SDL_Rect r;
-      if (plat_pointer_focus_rect(&r)) seen.emplace_back(r.x, r.y);
-    });
-  };
+  std::vector<SDL_Rect> seen;
   click_tab(1000, 2);
   const int keys[] = {SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_RIGHT,
                       SDL_SCANCODE_LEFT, SDL_SCANCODE_DOWN};
   uint64_t t = 1500;
-  for (int k : keys) press(t += 300, k);
+  for (int k : keys) vt::press_noting_focus(t += 300, k, &seen);
   click_cancel(t + 500);
   ui_options_dialog();
   // The first press finds the focus on the current tab; Right and Left walk
   // the tab row; Down leaves it for the first row of the page ("Vorpane").
   int x[OPTION_TAB_COUNT], w;
   for (int tab = 0; tab < OPTION_TAB_COUNT; tab++) ui_option_tab_span(tab, &x[tab], &w);
-  const std::vector<std::pair<int, int>> expected = {
+  const std::pair<int, int> expected[] = {
       {x[2], 56}, {x[3], 56}, {x[4], 56}, {x[3], 56}, {40, 94 + 20 * 1}};
-  EXPECT_EQ(seen, expected);
+  ASSERT_EQ(seen.size(), 5u);
+  for (size_t k = 0; k < 5; k++) {
+    EXPECT_EQ(seen[k].x, expected[k].first) << k;
+    EXPECT_EQ(seen[k].y, expected[k].second) << k;
+  }
 }
 
 TEST_F(Dialog, ChoosingAPackReloadsAtOnceAndCancelPutsItBack) {

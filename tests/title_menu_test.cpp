@@ -153,17 +153,9 @@ TEST_F(TitleMenu, ArrowKeysWalkTheButtonsInOrderThenTheSelectors) {
   // or the start of the list); each later press moves the focus once.
   SDL_WarpMouseInWindow(plat_video.window, 420, 10);
   std::vector<SDL_Rect> seen;
-  auto press = [&seen](uint64_t at, int scancode) {
-    vt::screen_script_at(at, [scancode] { vt::hold_key(scancode, true); });
-    vt::screen_script_at(at + 100, [&seen, scancode] {
-      vt::hold_key(scancode, false);
-      SDL_Rect r;
-      if (plat_pointer_focus_rect(&r)) seen.push_back(r);
-    });
-  };
   uint64_t t = 1000;
-  for (int step = 0; step < 7; step++, t += 400) press(t, SDL_SCANCODE_DOWN);
-  press(t, SDL_SCANCODE_LEFT);
+  for (int step = 0; step < 7; step++, t += 400) vt::press_noting_focus(t, SDL_SCANCODE_DOWN, &seen);
+  vt::press_noting_focus(t, SDL_SCANCODE_LEFT, &seen);
   vt::screen_script_at(t + 300, [] { vt::hold_key(SDL_SCANCODE_SELECT, true); });
   vt::screen_script_at(t + 400, [] { vt::hold_key(SDL_SCANCODE_SELECT, false); });
   sound_volume = 2;

@@ -53,6 +53,15 @@ bool screens_up() {
 
 const std::string& screens_artwork() { return scratch().art; }
 
+void press_noting_focus(uint64_t at, int scancode, std::vector<SDL_Rect>* seen) {
+  screen_script_at(at, [scancode] { hold_key(scancode, true); });
+  screen_script_at(at + 100, [seen, scancode] {
+    hold_key(scancode, false);
+    SDL_Rect r;
+    if (plat_pointer_focus_rect(&r)) seen->push_back(r);
+  });
+}
+
 void ScreensTest::SetUp() {
   ASSERT_TRUE(screens_up());
   SDL_SetWindowSize(plat_video.window, 640, 480);

@@ -4,7 +4,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <SDL3/SDL.h>
+
 #include <string>
+#include <vector>
 
 #include "screen_script.h"
 
@@ -16,6 +19,10 @@ namespace vt {
 // the artwork did not load.
 bool screens_up();
 const std::string& screens_artwork();
+
+// Holds a key for 100 ms from `at` on the script, then notes the focused
+// target of the menu pointer keys (when there is one) in *seen.
+void press_noting_focus(uint64_t at, int scancode, std::vector<SDL_Rect>* seen);
 
 // Every test starts from the same place: default options, pack 0, the
 // artwork's own scores file read again, the title palette in force and
