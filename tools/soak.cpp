@@ -141,6 +141,9 @@ bool parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (!parse(argc, argv)) return usage();
+  // Only warnings: the game's milestones (a headless run has no window to
+  // capture the mouse in, for one) are not news here.
+  SDL_SetLogPriorities(SDL_LOG_PRIORITY_WARN);
   vt::TempDir scores;
   std::string error;
   if (!vt::game_headless_up(soak.artwork, scores.path, &error)) {

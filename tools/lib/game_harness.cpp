@@ -66,15 +66,46 @@ void script_start(ScriptedPlayer* p, uint32_t seed) {
   if (p->state == 0) p->state = 1;
 }
 
+// The lowest live centipede segment's x, or -1.
+int lowest_segment_x() {
+  int best_y = -1, x = -1;
+  for (const GameObject& o : game_objects)
+    if (o.active && o.kind == OBJ_PEDE && o.py > best_y) {
+      best_y = o.py;
+      x = o.px;
+    }
+  return x;
+}
+
+// +1 or -1 to step away from a creature close beside or above the shooter,
+// 0 when none is near.
+int threat_side(int sx, int sy) {
+  for (const GameObject& o : game_objects) {
+    if (!o.active) continue;
+    if (o.kind != OBJ_PEDE && o.kind != OBJ_FLEA && o.kind != OBJ_SCORPION && o.kind != OBJ_UFO &&
+        o.kind != OBJ_TILE && o.kind != OBJ_UPROOTED && o.kind != OBJ_RICOCHET)
+      continue;
+    const int dx = fx_px(o.x) - sx, dy = fx_px(o.y) - sy;
+    if (dx > -40 && dx < 40 && dy > -72 && dy < 32) return dx < 0 ? 1 : -1;
+  }
+  return 0;
+}
+
 void script_step(ScriptedPlayer* p) {
+  const int x = fx_px(game.shooter_x), y = fx_px(game.shooter_y);
   if (p->hold_frames <= 0) {
-    p->goal_x = (int)(next(p) % 417);
+    // Mostly under the centipede's lowest segment, now and then anywhere.
+    const int under = lowest_segment_x();
+    p->goal_x = under >= 0 && next(p) % 3 != 0 ? under : (int)(next(p) % 417);
     p->goal_y = 368 + (int)(next(p) % 97);
     p->hold_frames = 10 + (int)(next(p) % 50);
     p->fire = next(p) % 8 != 0;
   }
   p->hold_frames--;
-  const int x = fx_px(game.shooter_x), y = fx_px(game.shooter_y);
+  if (const int away = threat_side(x, y)) {
+    p->goal_x = x + 60 * away;
+    p->hold_frames = 4;
+  }
   plat_input_seam_hold_key(SC_LEFT, p->goal_x < x - 5);
   plat_input_seam_hold_key(SC_RIGHT, p->goal_x > x + 5);
   plat_input_seam_hold_key(SC_UP, p->goal_y < y - 5);

@@ -18,8 +18,9 @@ bool game_headless_up(const std::string& folder, const std::string& scores_folde
 // The build's demo artwork folder (BUILD/demo/artwork beside the program).
 std::string demo_artwork_folder();
 
-// A player that sweeps the whole player's area with the arrow keys and
-// keeps Space held, choosing its next spot with its own generator (the
+// A player that sweeps the whole player's area with the arrow keys, mostly
+// under the centipede's lowest segment, steps aside from creatures close to
+// it and fires most of the time; it chooses with its own generator (the
 // game's SDL_rand stream is left alone).
 struct ScriptedPlayer {
   uint32_t state;

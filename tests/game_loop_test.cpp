@@ -1,0 +1,201 @@
+// The play loop and the frame: pacing on the program clock, leaving, the
+// bonus tally, the panel's numbers, and a game replayed frame for frame.
+#include <functional>
+#include <vector>
+
+#include "game_fixture.h"
+#include "platform/clock.h"
+#include "platform/screen.h"
+#include "settings/artwork.h"
+
+namespace {
+
+class Loop : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(gt::up()); }
+  void TearDown() override {
+    game_hooks = GameHooks{};
+    gt::release_keys();
+  }
+};
+
+// What the hooks of one test do, reachable from plain function pointers.
+std::function<void()> on_before;
+std::function<void(bool)> on_after;
+void call_before() {
+  if (on_before) on_before();
+}
+void call_after(bool interlude) {
+  if (on_after) on_after(interlude);
+}
+void use_hooks(std::function<void()> before, std::function<void(bool)> after) {
+  on_before = std::move(before);
+  on_after = std::move(after);
+  game_hooks.before_frame = call_before;
+  game_hooks.after_frame = call_after;
+}
+
+// The program clock at each play frame when frame 5 is made late by extra
+// milliseconds; the loop is left after frame 12.
+std::vector<uint64_t> frame_times(uint64_t extra) {
+  gt::fresh_game(2);
+  std::vector<uint64_t> times;
+  use_hooks([&] { times.push_back(plat_now_ms()); },
+            [&](bool interlude) {
+              if (interlude) return;
+              if (times.size() == 5) plat_clock.sim_now += extra;
+              if (times.size() == 12) game.quit = 1;
+            });
+  EXPECT_FALSE(game_play_loop());
+  EXPECT_TRUE(game.quit);
+  return times;
+}
+
+TEST_F(Loop, FramesComeEvery33MillisecondsAndCatchUp) {
+  // On time: one frame every 33 ms.
+  std::vector<uint64_t> t = frame_times(0);
+  ASSERT_EQ(t.size(), 12u);
+  for (size_t i = 1; i < t.size(); i++) EXPECT_EQ(t[i] - t[i - 1], 33u) << i;
+
+  // 100 ms late: the frames due meanwhile run back to back, then the 33 ms
+  // grid goes on where it was.
+  t = frame_times(100);
+  EXPECT_EQ(t[5] - t[4], 100u);
+  EXPECT_EQ(t[6], t[5]);
+  EXPECT_EQ(t[7], t[5]);
+  EXPECT_EQ(t[8] - t[4], 4u * 33u);
+
+  // More than 233 ms past its time: the lost time is dropped; the next frame
+  // is due at once and the grid starts again from there.
+  t = frame_times(233 + 33 + 1);
+  EXPECT_EQ(t[5] - t[4], 267u);
+  EXPECT_EQ(t[6], t[5]);
+  EXPECT_EQ(t[7] - t[6], 33u);
+  EXPECT_EQ(t[8] - t[7], 33u);
+}
+
+TEST_F(Loop, EscapeHeldLeavesTheGame) {
+  gt::fresh_game(1);
+  int frames = 0;
+  use_hooks([&] { frames++; },
+            [&](bool) {
+              if (frames == 3) plat_input_seam_hold_key(SDL_SCANCODE_ESCAPE, true);
+            });
+  EXPECT_FALSE(game_play_loop());
+  EXPECT_EQ(frames, 3);
+  EXPECT_TRUE(game.quit);
+}
+
+// 2000 x 3 = 6000 paid in steps of 90: 67 steps, 6030 points.
+TEST_F(Loop, TheTallyPaysTheBonusTimesTheMultiplierInNineties) {
+  gt::fresh_game(1);
+  game.bonus = 2000;
+  game.multiplier = 3;
+  game.score = 0;
+  int steps = 0;
+  int32_t last = 0;
+  use_hooks(nullptr, [&](bool) {
+    if (game.score != last) {
+      EXPECT_EQ(game.score - last, 90);
+      steps++;
+      last = game.score;
+    }
+  });
+  game_bonus_tally();
+  EXPECT_EQ(steps, 67);
+  EXPECT_EQ(game.score, 6030);
+  EXPECT_EQ(game.bonus, 0);
+  EXPECT_EQ(game.multiplier, 1);
+}
+
+TEST_F(Loop, CheatNineEndsTheWaveWithTheRestoreAndTally) {
+  gt::fresh_game(1);
+  cfg_options.cheat[CHEAT_M_ENDS_WAVE] = true;
+  plat_input_seam_hold_key(SDL_SCANCODE_M, true);
+  game.score = 0;
+  EXPECT_EQ(game_play_frame(), 0);
+  EXPECT_EQ(game.wave, 2);
+  EXPECT_EQ(game.score, 23 * 90);  // the last step pays 90 too
+  EXPECT_EQ(game.segments_left, 11);
+  EXPECT_EQ(game.bonus, 2000);
+}
+
+// The screen's pixels in a rectangle.
+std::vector<uint8_t> pixels(int x, int y, int w, int h) {
+  std::vector<uint8_t> out;
+  for (int r = y; r < y + h; r++)
+    for (int c = x; c < x + w; c++) out.push_back(plat_screen[r * SCREEN_W + c]);
+  return out;
+}
+
+TEST_F(Loop, TheWaveNumberWrapsAfter99AndThePatternAfter121) {
+  gt::fresh_game(1);
+  const int h = art.numbers.frame_height;
+  auto drawn = [&](int wave) {
+    game.wave = wave;
+    game.pattern_index = ((wave - 1) / 11) % 11;
+    game_draw();
+    return std::make_pair(pixels(500, 432, 58, h), pixels(0, 0, 64, 64));
+  };
+  const auto one = drawn(1), ninety_nine = drawn(99);
+  EXPECT_NE(one.first, ninety_nine.first);
+  EXPECT_EQ(drawn(100).first, one.first);
+  EXPECT_EQ(drawn(198).first, ninety_nine.first);
+  EXPECT_EQ(drawn(199).first, one.first);
+  EXPECT_NE(drawn(12).second, one.second);
+  EXPECT_EQ(drawn(122).second, one.second);
+  EXPECT_EQ(drawn(132).second, one.second);
+}
+
+// A recorded script of held keys plays the same game twice from the same
+// seed: the state is the same after every frame.
+TEST_F(Loop, TheSameSeedAndInputsGiveTheSameGame) {
+  constexpr int FRAMES = 900;
+  const int keys[] = {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN,
+                      SDL_SCANCODE_SPACE};
+  gt::fresh_game(3, 77);
+  // The starting point of both plays, including what carries over.
+  const GameState start = game;
+  static GameObject start_objects[OBJECT_SLOTS];
+  std::memcpy(start_objects, game_objects, sizeof game_objects);
+  const ShroomField start_field = game_field;
+  const uint64_t start_ms = plat_now_ms();
+
+  std::vector<int> script;
+  vt::ScriptedPlayer player;
+  vt::script_start(&player, 5);
+  std::vector<uint64_t> hashes[2];
+  for (int play = 0; play < 2; play++) {
+    game = start;
+    std::memcpy(game_objects, start_objects, sizeof game_objects);
+    game_field = start_field;
+    plat_clock.sim_now = start_ms;
+    snd_stop_all();
+    SDL_srand(77);
+    size_t frame = 0;
+    use_hooks(
+        [&] {
+          int held = 0;
+          if (play == 0) {
+            vt::script_step(&player);
+            for (int k = 0; k < 5; k++) held |= plat_scancode_down(keys[k]) << k;
+            script.push_back(held);
+          } else {
+            held = frame < script.size() ? script[frame] : 0;
+            for (int k = 0; k < 5; k++) plat_input_seam_hold_key(keys[k], held >> k & 1);
+          }
+          frame++;
+        },
+        [&](bool) {
+          hashes[play].push_back(vt::game_state_hash());
+          if (frame >= FRAMES) game.quit = 1;
+        });
+    game_play_loop();
+    gt::release_keys();
+  }
+  ASSERT_GE(hashes[0].size(), (size_t)FRAMES);
+  ASSERT_EQ(hashes[0].size(), hashes[1].size());
+  for (size_t i = 0; i < hashes[0].size(); i++) ASSERT_EQ(hashes[0][i], hashes[1][i]) << "frame " << i;
+}
+
+}  // namespace

@@ -1,0 +1,278 @@
+// The shooter: movement and blocking, firing and the shots' flight, the
+// weapons, the shield, death and the way back, scoring and extra lives.
+#include <vector>
+
+#include "game_fixture.h"
+
+namespace {
+
+constexpr int SC_RIGHT = 79, SC_LEFT = 80, SC_UP = 82, SC_SPACE = 44;
+
+class Shooter : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(gt::up());
+    gt::empty_stage();
+    game.shooter_x = fx(100);
+    game.shooter_y = fx(400);
+  }
+  void TearDown() override { gt::release_keys(); }
+
+  // The firing slice of a play frame: clocks, weapon timers, trigger, movers.
+  static int fire_frame() {
+    game.clock += 2;
+    game_weapon_timers();
+    const int before = game.shots_in_flight;
+    game_fire();
+    const int fired = game.shots_in_flight > before;
+    game_move_objects();
+    return fired;
+  }
+};
+
+TEST_F(Shooter, KeysMoveHalfTheSpeedAndAMushroomBlocksOnlyItsAxis) {
+  // The shooter's inner 10 x 10 at (96, 400) lies in column 6; a step of 9
+  // to the right would reach into column 7.
+  game.shooter_x = fx(96);
+  game_field.cell[7][25] = 9;
+  plat_input_seam_hold_key(SC_RIGHT, true);
+  plat_input_seam_hold_key(SC_UP, true);
+  game_move_shooter();
+  EXPECT_EQ(fx_px(game.shooter_x), 96);
+  EXPECT_EQ(fx_px(game.shooter_y), 391);
+
+  gt::release_keys();
+  plat_input_seam_hold_key(SC_RIGHT, true);
+  plat_input_seam_hold_key(SC_LEFT, true);
+  game_move_shooter();
+  EXPECT_EQ(fx_px(game.shooter_x), 96);
+
+  // Free move goes through, but never out of the player's area.
+  gt::release_keys();
+  game.weapon_frames[WEAPON_FREEMOVE] = 900;
+  plat_input_seam_hold_key(SC_RIGHT, true);
+  game_move_shooter();
+  EXPECT_EQ(fx_px(game.shooter_x), 105);
+  gt::release_keys();
+  plat_input_seam_hold_key(SC_UP, true);
+  for (int i = 0; i < 20; i++) game_move_shooter();
+  EXPECT_EQ(fx_px(game.shooter_y), 368);
+}
+
+TEST_F(Shooter, TheShooterSpeedFollowsTheScore) {
+  const struct {
+    int score, speed;
+  } cases[] = {{0, 18}, {79999, 18}, {80000, 19}, {100000, 20}, {160000, 23}, {179999, 23}, {180000, 18}};
+  for (const auto& k : cases) {
+    game.score = k.score;
+    game_shooter_speed();
+    EXPECT_EQ(game.shooter_speed, k.speed) << k.score;
+  }
+}
+
+// Row 0 reaches above the screen: a shot at y -1..-12 still hits it, one
+// below -12 is gone without touching anything.
+TEST_F(Shooter, ShotsHitRowZeroFromAboveTheScreen) {
+  game_field.cell[6][0] = 9;
+  GameObject* s = gt::object(OBJ_SHOT, 96, 0);
+  s->dy = -fx(16);
+  game.shots_in_flight = 1;
+  game_move_shot(s);
+  EXPECT_FALSE(s->active);
+  EXPECT_EQ(game_field.cell[6][0], 10);
+  EXPECT_EQ(game.shots_in_flight, 0);
+
+  GameObject* t = gt::object(OBJ_SHOT, 96, -12);
+  t->dy = -fx(16);
+  game.shots_in_flight = 1;
+  game_move_shot(t);
+  EXPECT_FALSE(t->active);
+  EXPECT_EQ(game_field.cell[6][0], 10);
+}
+
+TEST_F(Shooter, AShotHitsTheFirstObjectInItsPathAndNothingBeyond) {
+  GameObject* far = gt::object(OBJ_FLEA, 96, 100);
+  GameObject* near = gt::object(OBJ_FLEA, 96, 250);
+  GameObject* s = gt::object(OBJ_SHOT, 98, 282);
+  s->dy = -fx(16);
+  game.shots_in_flight = 1;
+  game_move_shot(s);
+  EXPECT_TRUE(s->active);  // 16 steps to y 266, where the flea's box ends
+  EXPECT_EQ(near->state, 0);
+  game_move_shot(s);
+  EXPECT_FALSE(s->active);
+  EXPECT_EQ(near->state, 1);
+  EXPECT_EQ(far->state, 0);
+}
+
+TEST_F(Shooter, OneShotAtATimeWithoutTheMachineGunTenWithIt) {
+  plat_input_seam_hold_key(SC_SPACE, true);
+  int fired = 0, most = 0;
+  for (int f = 0; f < 60; f++) {
+    fired += fire_frame();
+    most = std::max(most, (int)game.shots_in_flight);
+  }
+  EXPECT_EQ(most, 1);
+  EXPECT_GE(fired, 2);
+
+  gt::empty_stage();
+  game.shooter_x = fx(100);
+  game.shooter_y = fx(400);
+  plat_input_seam_hold_key(SC_SPACE, true);
+  game.weapon_frames[WEAPON_MACHINEGUN] = 900;
+  std::vector<int> fired_at;
+  for (int f = 0; f < 40; f++) {
+    if (fire_frame()) fired_at.push_back(f);
+    most = std::max(most, (int)game.shots_in_flight);
+  }
+  ASSERT_GE(fired_at.size(), 6u);
+  for (size_t i = 1; i < fired_at.size(); i++) EXPECT_EQ(fired_at[i] - fired_at[i - 1], 5);
+  EXPECT_EQ(game.max_shots, 10);
+  // Ten in flight: the eleventh waits.
+  game.shots_in_flight = 10;
+  game.clock += 20;
+  game_fire();
+  EXPECT_EQ(game.shots_in_flight, 10);
+}
+
+// A curving shot follows the shooter sideways even after the curve gun has
+// run out; one fired after that does not.
+TEST_F(Shooter, CurveShotsFollowTheShooter) {
+  game.weapon_frames[WEAPON_CURVE] = 2;
+  plat_input_seam_hold_key(SC_SPACE, true);
+  game.clock += 2;
+  game_fire();
+  GameObject* curving = nullptr;
+  for (GameObject& o : game_objects)
+    if (o.active && o.kind == OBJ_SHOT) curving = &o;
+  ASSERT_NE(curving, nullptr);
+  EXPECT_EQ(curving->value, 1);
+  game_weapon_timers();
+  game_weapon_timers();
+  EXPECT_EQ(game.weapon_frames[WEAPON_CURVE], 0);
+  game.shooter_x = fx(200);
+  game_move_shot(curving);
+  EXPECT_EQ(fx_px(curving->x), 208);
+
+  gt::empty_stage();
+  game.shooter_x = fx(100);
+  game.shooter_y = fx(400);
+  plat_input_seam_hold_key(SC_SPACE, true);
+  game.clock += 2;
+  game_fire();
+  GameObject* straight = nullptr;
+  for (GameObject& o : game_objects)
+    if (o.active && o.kind == OBJ_SHOT) straight = &o;
+  ASSERT_NE(straight, nullptr);
+  game.shooter_x = fx(200);
+  game_move_shot(straight);
+  EXPECT_EQ(fx_px(straight->x), 106);
+}
+
+// With the shield a flea touching the shooter takes a hit and the shooter
+// lives; without it the shooter dies.
+TEST_F(Shooter, TheShieldHitsWhatTouchesIt) {
+  game.weapon_frames[WEAPON_SHIELD] = 900;
+  GameObject* flea = gt::object(OBJ_FLEA, 104, 396);
+  flea->dy = fx(5);
+  game_shield_step();
+  EXPECT_EQ(flea->state, 1);
+  EXPECT_EQ(flea->dy, fx(8));
+  EXPECT_FALSE(game_shooter_collisions());  // touched: the rules step ends
+  EXPECT_FALSE(game.shooter_dead);
+
+  game.weapon_frames[WEAPON_SHIELD] = 0;
+  EXPECT_FALSE(game_shooter_collisions());
+  EXPECT_TRUE(game.shooter_dead);
+  EXPECT_EQ(gt::count(OBJ_DEBRIS), 12);
+  EXPECT_EQ(gt::count(OBJ_SPLAT), 1);
+}
+
+TEST_F(Shooter, TheShieldEatsMushroomsAStagePerFrame) {
+  game.weapon_frames[WEAPON_SHIELD] = 900;
+  game_field.cell[6][24] = 9;  // under the shield's box at (100, 395)
+  game_shield_step();
+  EXPECT_EQ(game_field.cell[6][24], 10);
+  for (int i = 0; i < 3; i++) game_shield_step();
+  EXPECT_EQ(game_field.cell[6][24], 0);
+}
+
+// Dying with the padlock keeps the other weapons; the field is restored,
+// the wave begins again and the respawn icon brings the shooter back.
+TEST_F(Shooter, DeathAndTheWayBack) {
+  for (bool lock : {true, false}) {
+    gt::fresh_game(3);
+    game.weapon_frames[WEAPON_LOCK] = lock ? 900 : 0;
+    game.weapon_frames[WEAPON_CURVE] = 500;
+    game.multiplier = 3;
+    game_field.cell[2][2] = 3;  // poisoned: healed by the restore
+    const int lives = game.lives;
+    game_kill_shooter();
+    EXPECT_TRUE(game.shooter_dead);
+    EXPECT_NE(game.flash_end_tick, 0);
+    int frames = 0;
+    while (game.shooter_dead && frames < 400) {
+      game.clock += 2;
+      game_death_step();
+      if (game.shooter_dead && !game.respawn_pending && game.lives == lives) {
+        EXPECT_EQ(game.multiplier, 3);
+      }
+      game_move_objects();
+      frames++;
+    }
+    EXPECT_FALSE(game.shooter_dead);
+    EXPECT_EQ(game.lives, lives - 1);
+    EXPECT_EQ(game.multiplier, 1);
+    EXPECT_EQ(game.weapon_frames[WEAPON_CURVE], lock ? 500 : 0);
+    EXPECT_EQ(game_field.cell[2][2], game_whole_mushroom());
+    EXPECT_EQ(fx_px(game.shooter_x), 208);
+    EXPECT_EQ(fx_px(game.shooter_y), 448);
+    EXPECT_EQ(game.segments_left, 11);
+    EXPECT_EQ(game.clock, 2 * 20);  // the wave began again as the icon left
+    EXPECT_EQ(frames, 91 + 20);     // 180 ticks, then the icon's flight
+  }
+}
+
+TEST_F(Shooter, TheLastDeathEndsTheGameWithoutARespawn) {
+  gt::fresh_game(1);
+  game.lives = 0;
+  game_kill_shooter();
+  for (int f = 0; f < 200 && game.shooter_dead; f++) {
+    game.clock += 2;
+    game_death_step();
+  }
+  EXPECT_FALSE(game.shooter_dead);
+  EXPECT_EQ(game.lives, -1);
+  EXPECT_EQ(game_count_icons(ICON_RESPAWN, -1), 0);
+  for (const GameObject& o : game_objects) EXPECT_FALSE(o.active && o.kind == OBJ_ICON);
+}
+
+TEST_F(Shooter, ALifeEveryTwentyThousandPointsOneACall) {
+  gt::fresh_game(1);
+  cfg_options.enh[ENH_WEAPON_FLIES] = true;
+  game_add_score(19999);
+  EXPECT_EQ(game.lives, 3);
+  game_add_score(1);
+  EXPECT_EQ(game.lives, 4);
+  EXPECT_EQ(game.next_life_score, 40000);
+  EXPECT_EQ(game_count_icons(ICON_LIFE, -1), 1);
+  game_add_score(50000);  // past two thresholds: still one life
+  EXPECT_EQ(game.lives, 5);
+  EXPECT_EQ(game.next_life_score, 60000);
+  game_add_score(1);
+  EXPECT_EQ(game.lives, 6);
+}
+
+TEST_F(Shooter, AFullTableQuietlyRefusesShotsAndPopups) {
+  for (int i = 0; i < OBJECT_SLOTS; i++) gt::object(OBJ_SPLAT, 0, 0)->value = 99;
+  plat_input_seam_hold_key(SC_SPACE, true);
+  game.clock += 2;
+  game_fire();
+  EXPECT_EQ(game.shots_in_flight, 0);
+  EXPECT_EQ(game.last_shot_tick, 0);
+  game_show_points(0, 0, 1234, false);
+  game_spawn_coins(0, 0);
+  EXPECT_EQ(gt::count(OBJ_SPLAT), OBJECT_SLOTS);
+}
+
+}  // namespace
