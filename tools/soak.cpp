@@ -118,7 +118,7 @@ void entry_pass(int pass) {
 }
 
 bool parse(int argc, char** argv) {
-  for (int i = 1; i < argc; i++) {
+  for (int i = 1; i < argc; i += 2) {  // each option and its value
     std::string a = argv[i];
     const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
     if (!v) return false;
@@ -131,7 +131,6 @@ bool parse(int argc, char** argv) {
     else if (a == "--png") soak.png_dir = v;
     else if (a == "--every") soak.png_every = std::atoi(v);
     else return false;
-    i++;
   }
   if (!soak.png_dir.empty() && soak.png_every <= 0) soak.png_every = 100;
   return soak.games > 0 && soak.frames_per_game >= 0 && soak.start_wave >= 1;
