@@ -7,6 +7,7 @@
 
 #include "files.h"
 #include "game/game.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
@@ -194,6 +195,25 @@ TEST_F(TitleMenu, LeftAloneTwentySecondsTheTitlePlaysADemonstration) {
   EXPECT_EQ(lives, 2);
   EXPECT_EQ(game.attract_mode, 0);
   EXPECT_TRUE(cfg_options.cheat[CHEAT_INVINCIBLE]);  // the player's cheats are back
+}
+
+TEST_F(TitleMenu, ADemonstrationLeftAloneEndsAfter75Seconds) {
+  // The pilot is kept in spare shooters, so that only the time can end it.
+  cfg_options.enh[ENH_ATTRACT] = true;
+  game_hooks.before_frame = [] { game.lives = 2; };
+  uint64_t started = 0, ended = 0;
+  for (uint64_t t = 20000; t < 110000; t += 100)
+    vt::screen_script_at(t, [&] {
+      if (game.attract_mode && !started) started = game.attract_start_ms;
+      if (started && !game.attract_mode && !ended) ended = plat_now_ms();
+    });
+  const int result = run_menu(110000);
+  game_hooks.before_frame = nullptr;
+  EXPECT_EQ(result, MENU_QUIT);
+  ASSERT_GT(started, 0u);
+  ASSERT_GT(ended, 0u);
+  EXPECT_GE(ended - started, 75000u);
+  EXPECT_LT(ended - started, 76000u);  // the last frame and the fade out
 }
 
 TEST_F(TitleMenu, WithoutTheAttractModeTheTitleWaitsForever) {
