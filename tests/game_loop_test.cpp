@@ -120,6 +120,26 @@ TEST_F(Loop, CheatNineEndsTheWaveWithTheRestoreAndTally) {
   EXPECT_EQ(game.bonus, 2000);
 }
 
+// With debug on, F1..F8 each spawn their thing once per press.
+TEST_F(Loop, TheDebugKeysSpawnEveryKind) {
+  gt::fresh_game(2);
+  cfg_options.debug = true;
+  const int kinds[8] = {OBJ_FLEA, OBJ_SCORPION, OBJ_GECKO, OBJ_UFO,
+                        OBJ_COIN, OBJ_TILE,     OBJ_PSYCHE, OBJ_UPROOTED};
+  for (int k = 0; k < 8; k++) {
+    game.shooter_x = fx(0);  // out of the way of what comes
+    game_remove_kind(kinds[k]);
+    plat_input_seam_hold_key(SDL_SCANCODE_F1 + k, true);
+    game_play_frame();
+    const int first = gt::count(kinds[k]);
+    EXPECT_GE(first, 1) << "F" << k + 1;
+    game_play_frame();  // still held: nothing more
+    EXPECT_LE(gt::count(kinds[k]), first) << "F" << k + 1;
+    plat_input_seam_hold_key(SDL_SCANCODE_F1 + k, false);
+    game_play_frame();
+  }
+}
+
 // The screen's pixels in a rectangle.
 std::vector<uint8_t> pixels(int x, int y, int w, int h) {
   std::vector<uint8_t> out;

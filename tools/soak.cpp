@@ -1,8 +1,8 @@
 // Plays games back to back without a player and checks after every frame
 // that the game is sound.
 //
-//   soak [--games N] [--frames N] [--seed S] [--start-wave W] [--artwork DIR]
-//        [--trace FILE] [--png DIR --every N]
+//   soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]...
+//        [--vary] [--artwork DIR] [--trace FILE] [--png DIR --every N]
 //
 // Headless (offscreen video without a window, no audio), on the demo
 // artwork unless --artwork names another folder, on a simulated clock: a
@@ -10,6 +10,10 @@
 // the player's area and fires; at the end of each game it types a name if
 // the score earns one, into a temporary copy of the scores. --frames ends
 // each game after that many frames (play and interlude frames alike).
+// --cheat switches a cheat on (0..10, repeatable); --vary gives each game
+// its own starting wave (1..30) and makes every third game invincible with
+// the machine gun, so that high waves come up. After a name entry the scores
+// file is read back and must hold the table as the game left it.
 // --trace writes one JSON object per frame; --png writes the screen through
 // its shown palette every N frames. Prints games, frames and frames per
 // second; exits with status 1 on the first broken check, naming it with the
@@ -28,6 +32,7 @@
 #include "platform/text.h"
 #include "png.h"
 #include "settings/options.h"
+#include "settings/scores.h"
 
 namespace {
 
@@ -38,6 +43,10 @@ struct Soak {
   int start_wave = 1;
   std::string artwork, trace_path, png_dir;
   int png_every = 0;
+  bool cheats[CFG_CHEATS] = {};
+  bool vary = false;
+  bool entry_ran = false;
+  long met[OBJ_KINDS] = {};
 
   FILE* trace = nullptr;
   vt::ScriptedPlayer player;
@@ -51,8 +60,8 @@ Soak soak;
 
 int usage() {
   std::fprintf(stderr,
-               "usage: soak [--games N] [--frames N] [--seed S] [--start-wave W] [--artwork DIR] "
-               "[--trace FILE] [--png DIR --every N]\n");
+               "usage: soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]... "
+               "[--vary] [--artwork DIR] [--trace FILE] [--png DIR --every N]\n");
   return 2;
 }
 
@@ -104,6 +113,7 @@ void after_frame(bool interlude) {
 
 // The script types its name and confirms it.
 void entry_pass(int pass) {
+  soak.entry_ran = true;
   if (pass != 0) return;
   static const char NAME[] = "Soak player";
   SDL_Event text{};
@@ -117,16 +127,46 @@ void entry_pass(int pass) {
   SDL_PushEvent(&key);
 }
 
+// The options of game g (from 0): the starting wave and the cheats.
+void set_up_game(int g) {
+  for (int c = 0; c < CFG_CHEATS; c++) cfg_options.cheat[c] = soak.cheats[c];
+  cfg_options.startwave = soak.start_wave;
+  if (!soak.vary) return;
+  cfg_options.startwave = 1 + (g * 7) % 30;
+  if (g % 3 == 2) cfg_options.cheat[CHEAT_INVINCIBLE] = cfg_options.cheat[CHEAT_MACHINEGUN] = true;
+}
+
+// The scores file read back equals the table in memory.
+bool scores_read_back(const std::string& folder) {
+  HighScore kept[HIGH_SCORE_ROWS];
+  std::memcpy(kept, high_scores, sizeof kept);
+  const bool read = cfg_read_scores(folder.c_str());
+  bool same = read;
+  for (int i = 0; i < HIGH_SCORE_ROWS && same; i++)
+    same = std::strcmp(kept[i].name, high_scores[i].name) == 0 && kept[i].score == high_scores[i].score &&
+           kept[i].wave == high_scores[i].wave;
+  std::memcpy(high_scores, kept, sizeof kept);
+  return same;
+}
+
 bool parse(int argc, char** argv) {
   for (int i = 1; i < argc; i += 2) {  // each option and its value
     std::string a = argv[i];
+    if (a == "--vary") {
+      soak.vary = true;
+      continue;
+    }
     const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
     if (!v) return false;
     if (a == "--games") soak.games = std::atoi(v);
     else if (a == "--frames") soak.frames_per_game = std::atol(v);
     else if (a == "--seed") soak.seed = (uint32_t)std::strtoul(v, nullptr, 10);
     else if (a == "--start-wave") soak.start_wave = std::atoi(v);
-    else if (a == "--artwork") soak.artwork = v;
+    else if (a == "--cheat") {
+      const int c = std::atoi(v);
+      if (c < 0 || c >= CFG_CHEATS) return false;
+      soak.cheats[c] = true;
+    } else if (a == "--artwork") soak.artwork = v;
     else if (a == "--trace") soak.trace_path = v;
     else if (a == "--png") soak.png_dir = v;
     else if (a == "--every") soak.png_every = std::atoi(v);
@@ -149,7 +189,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soak: %s\n", error.c_str());
     return 1;
   }
-  cfg_options.startwave = soak.start_wave;
   if (!soak.png_dir.empty()) vt::make_dirs(soak.png_dir);
   if (!soak.trace_path.empty() && !(soak.trace = std::fopen(soak.trace_path.c_str(), "w"))) {
     std::fprintf(stderr, "soak: cannot write %s\n", soak.trace_path.c_str());
@@ -166,15 +205,26 @@ int main(int argc, char** argv) {
     soak.game_seed = soak.seed + (uint32_t)g;
     soak.game_frames = 0;
     SDL_srand(soak.game_seed);
+    set_up_game(g);
     vt::script_start(&soak.player, soak.game_seed);
     vt::checks_start(&soak.checks);
+    soak.entry_ran = false;
     game_run();
     vt::script_release();
     if (game.wave > best_wave) best_wave = game.wave;
+    for (int k = 0; k < OBJ_KINDS; k++) soak.met[k] += soak.checks.met[k];
+    if (soak.entry_ran && !scores_read_back(scores.path)) {
+      std::fprintf(stderr, "soak: the scores file does not hold the table - game %d, seed %u\n",
+                   soak.game_number, soak.game_seed);
+      return 1;
+    }
   }
   const double seconds = (double)(SDL_GetTicksNS() - t0) / 1e9;
   if (soak.trace) std::fclose(soak.trace);
   std::printf("soak: %d games, %ld frames, %.0f frames per second, highest wave %d\n", soak.games,
               soak.total_frames, seconds > 0 ? soak.total_frames / seconds : 0.0, best_wave);
+  std::printf("met:");
+  for (int k = 1; k < OBJ_KINDS; k++) std::printf(" %s %ld", GAME_KIND_NAMES[k], soak.met[k]);
+  std::printf("\n");
   return 0;
 }

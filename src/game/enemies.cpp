@@ -140,16 +140,7 @@ void game_move_flea(GameObject* o) {
     }
   }
   if (o->y < 0) o->y = 0;
-  if (fx_px(o->x) < 0) {
-    o->x = 0;
-    o->dx = -o->dx;
-    snd_play(158);
-  }
-  if (fx_px(o->x) > 416) {
-    o->x = fx(416);
-    o->dx = -o->dx;
-    snd_play(158);
-  }
+  if (game_bounce_off_sides(o)) snd_play(158);
 }
 
 void game_scorpion_schedule() {

@@ -231,6 +231,9 @@ int game_slot(const GameObject* o);
 // Two boxes overlap when each one's left edge is left of the other's right
 // edge and each one's top is above the other's bottom (whole pixels).
 bool game_boxes_overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh);
+// An object past the field's sides (x 0..416) is put back on the side and
+// turned round; true when it was.
+bool game_bounce_off_sides(GameObject* o);
 // Starts sound n and runs interlude frames until it ends or quit is set.
 void game_wait_sound(int n);
 // SDL_rand(n) for n of 1 or more; 0 without a call for smaller n.

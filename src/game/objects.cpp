@@ -57,6 +57,14 @@ bool game_boxes_overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, 
   return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
 }
 
+bool game_bounce_off_sides(GameObject* o) {
+  constexpr int RIGHT = FIELD_W - CELL_PX;  // 416
+  if (fx_px(o->x) >= 0 && fx_px(o->x) <= RIGHT) return false;
+  o->x = fx_px(o->x) < 0 ? 0 : fx(RIGHT);
+  o->dx = -o->dx;
+  return true;
+}
+
 int32_t game_rand(int32_t n) { return n > 0 ? SDL_rand(n) : 0; }
 
 bool game_cheat(int index) { return cfg_options.cheat[index]; }

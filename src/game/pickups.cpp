@@ -200,14 +200,7 @@ void game_move_uprooted(GameObject* o) {
     return;
   }
   if (o->y < 0) o->y = 0;
-  if (fx_px(o->x) < 0) {
-    o->x = 0;
-    o->dx = -o->dx;
-  }
-  if (fx_px(o->x) > 416) {
-    o->x = fx(416);
-    o->dx = -o->dx;
-  }
+  game_bounce_off_sides(o);
 }
 
 void game_hit_uprooted(GameObject* o) {

@@ -13,8 +13,9 @@
 //  4. The end of a wave and every wait for a sound run interlude frames:
 //     everything moves and is drawn, but nothing spawns, nothing touches
 //     the shooter and no timer counts down.
-//  5. After the loop, the game-over sequence; the shooter's capture of the
-//     mouse and the music end.
+//  5. After the loop: a game lost above wave 15 shows the ending picture;
+//     then the game-over sequence; the shooter's capture of the mouse and
+//     the music end.
 //
 // Time is read and spent only through the program clock, so that tools and
 // tests play whole games on a simulated one.
@@ -123,6 +124,29 @@ void pause_screen() {
   restart_music();
 }
 
+// The ending picture of a game lost above wave 15, faded in from black,
+// until a click, a key, a pad button or ten seconds.
+void show_ending() {
+  constexpr uint64_t ENDING_MS = 10000;
+  snd_stop_music();
+  plat_set_backdrop(nullptr);
+  plat_set_screen_frame(nullptr, false);
+  plat_set_palette(art.ending.palette, false);
+  std::memset(plat_screen, gfx_nearest_colour(0, 0, 0), sizeof plat_screen);
+  gfx_draw_bitmap(&art.ending, (SCREEN_W - art.ending.width) / 2, (SCREEN_H - art.ending.height) / 2);
+  plat_fill_palette({0, 0, 0}, false);
+  plat_fade_to_palette(art.ending.palette, 30);
+  plat_clear_input();
+  const uint64_t end = plat_now_ms() + ENDING_MS;
+  while (plat_now_ms() < end) {
+    if (plat_take_keypress() || plat_take_click_any() || plat_pad_face_held() ||
+        plat_pad_start_held())
+      break;
+    plat_present_frame();
+    plat_delay_ms(16);
+  }
+}
+
 // The exits of a demonstration game.
 bool attract_should_end() {
   char c;
@@ -186,9 +210,9 @@ void game_run() {
   plat_fade_to_palette(game_palette, 30);
   restart_music();
   plat_set_touch_play(true);
-  bool above_15 = game_play_loop();
+  const bool above_15 = game_play_loop();
   plat_set_touch_play(false);
-  (void)above_15;
+  if (above_15) show_ending();
   game_over_sequence();
   plat_show_cursor(1);
   plat_set_relative_mouse(false);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "game/game.h"
@@ -91,9 +92,25 @@ int threat_side(int sx, int sy) {
   return 0;
 }
 
+// The nearest coin low enough to catch, or null.
+const GameObject* coin_to_catch(int sx, int sy) {
+  const GameObject* best = nullptr;
+  int best_d = 0;
+  for (const GameObject& o : game_objects) {
+    if (!o.active || o.kind != OBJ_COIN || fx_px(o.y) < 300) continue;
+    const int d = std::abs(fx_px(o.x) - sx) + std::abs(fx_px(o.y) - sy);
+    if (!best || d < best_d) best = &o, best_d = d;
+  }
+  return best;
+}
+
 void script_step(ScriptedPlayer* p) {
   const int x = fx_px(game.shooter_x), y = fx_px(game.shooter_y);
-  if (p->hold_frames <= 0) {
+  if (const GameObject* coin = coin_to_catch(x, y)) {
+    p->goal_x = fx_px(coin->x);
+    p->goal_y = std::clamp(fx_px(coin->y), 368, 464);
+    p->hold_frames = 2;
+  } else if (p->hold_frames <= 0) {
     // Mostly under the centipede's lowest segment, now and then anywhere.
     const int under = lowest_segment_x();
     p->goal_x = under >= 0 && next(p) % 3 != 0 ? under : (int)(next(p) % 417);
@@ -160,7 +177,70 @@ std::string say(const char* what, int slot) {
 void checks_start(GameChecks* c) {
   *c = GameChecks{};
   c->last_score = INT32_MIN;
+  c->last_wave = -1;
+  for (int16_t& v : c->last_pede_cell) v = -1;
 }
+
+namespace {
+
+bool multiplier_allowed(int m) { return (m >= 1 && m <= 5) || m == 10; }
+
+// 200 times a power of two.
+bool flea_value_allowed(int32_t v) {
+  if (v < 200 || v % 200 != 0) return false;
+  v /= 200;
+  return (v & (v - 1)) == 0;
+}
+
+// A mushroom that appeared in the bottom row must be where a centipede
+// segment was hit: fleas never plant there.
+bool bottom_row_mushroom_explained(const GameChecks* c, int column) {
+  for (int16_t cell : c->last_pede_cell) {
+    if (cell < 0) continue;
+    const int pc = cell / 32, pr = cell % 32;
+    if (pr >= 28 && pc >= column - 1 && pc <= column + 1) return true;
+  }
+  return false;
+}
+
+std::string check_pickups_and_rules(GameChecks* c) {
+  for (int i = 0; i < OBJECT_SLOTS; i++) {
+    const GameObject& o = game_objects[i];
+    if (!o.active) continue;
+    if (o.kind == OBJ_ICON && o.timer > 20) return say("an icon did not land", i);
+    if ((o.kind == OBJ_TILE || o.kind == OBJ_PSYCHE) && o.timer >= 300)
+      return say("a tile or psychedelic mushroom did not expire", i);
+  }
+  if (!multiplier_allowed(game.multiplier)) return "the multiplier is not 1, 2..5 or 10";
+  if (!flea_value_allowed(game.flea_value)) return "the flea value is not 200 doubled";
+  if (game.wave == c->last_wave && game.flea_value != c->last_flea_value &&
+      game.flea_value != 2 * c->last_flea_value && game.flea_value != 200)
+    return "the flea value changed other than by doubling or starting again";
+  for (int col = 0; col < FIELD_COLS; col++)
+    if (game_field.cell[col][29] && !c->last_row29[col] && c->frames > 1 &&
+        !bottom_row_mushroom_explained(c, col))
+      return "a mushroom grew in the bottom row";
+  return "";
+}
+
+void remember(GameChecks* c) {
+  c->last_wave = game.wave;
+  c->last_flea_value = game.flea_value;
+  for (int col = 0; col < FIELD_COLS; col++) c->last_row29[col] = game_field.cell[col][29];
+  for (int i = 0; i < OBJECT_SLOTS; i++) {
+    const GameObject& o = game_objects[i];
+    const bool is_new = o.active && (c->last_kind[i] != o.kind || o.age <= c->last_age[i]);
+    if (is_new && o.kind > 0 && o.kind < OBJ_KINDS) c->met[o.kind]++;
+    c->last_kind[i] = o.active ? o.kind : 0;
+    c->last_age[i] = o.active ? o.age : -1;
+    c->last_pede_cell[i] =
+        o.active && o.kind == OBJ_PEDE
+            ? (int16_t)(std::clamp((o.px + 8) / 16, 0, 26) * 32 + std::clamp((o.py + 8) / 16, 0, 29))
+            : (int16_t)-1;
+  }
+}
+
+}  // namespace
 
 std::string checks_run(GameChecks* c) {
   int counted = 0, shots = 0;
@@ -207,7 +287,9 @@ std::string checks_run(GameChecks* c) {
   if (sx < 0 || sx > 416 || sy < 368 || sy > 464) return "the shooter left the player's area";
   if (game.score < c->last_score) return "the score fell";
   c->last_score = game.score;
-  return "";
+  std::string broken = check_pickups_and_rules(c);
+  remember(c);
+  return broken;
 }
 
 uint64_t game_state_hash() {

@@ -19,8 +19,8 @@ bool game_headless_up(const std::string& folder, const std::string& scores_folde
 std::string demo_artwork_folder();
 
 // A player that sweeps the whole player's area with the arrow keys, mostly
-// under the centipede's lowest segment, steps aside from creatures close to
-// it and fires most of the time; it chooses with its own generator (the
+// under the centipede's lowest segment, runs for coins low on the field,
+// steps aside from creatures close to it and fires most of the time; it chooses with its own generator (the
 // game's SDL_rand stream is left alone).
 struct ScriptedPlayer {
   uint32_t state;
@@ -35,11 +35,16 @@ void script_step(ScriptedPlayer* p);
 void script_release();
 
 // The soundness checks made after every frame, with what they remember
-// from frame to frame.
+// from frame to frame, and a count of the objects met, by kind.
 struct GameChecks {
   int32_t last_score;
   int32_t recent_max_shots[32];  // max_shots of the last 32 frames
   int frames;
+  int32_t last_wave, last_flea_value;
+  uint8_t last_row29[27];
+  int16_t last_pede_cell[600];  // column * 32 + row of a live segment, else -1
+  int32_t last_kind[600], last_age[600];
+  long met[16];                 // objects that appeared, by kind
 };
 void checks_start(GameChecks* c);
 // Empty when the game is sound; otherwise what broke.

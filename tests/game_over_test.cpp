@@ -1,0 +1,191 @@
+// After a game: who enters the high scores, the name entry's keys, text and
+// pad, and the table saved to scores.txt.
+#include <functional>
+
+#include "game_fixture.h"
+#include "platform/clock.h"
+#include "platform/text.h"
+#include "settings/artwork.h"
+#include "settings/scores.h"
+
+namespace {
+
+std::function<void(int)> on_pass;
+int passes = 0;
+void call_pass(int pass) {
+  passes = pass + 1;
+  if (on_pass) on_pass(pass);
+}
+
+void push_text(const char* text) {
+  SDL_Event e{};
+  e.type = SDL_EVENT_TEXT_INPUT;
+  e.text.text = text;
+  SDL_PushEvent(&e);
+}
+
+void push_key(SDL_Keycode key) {
+  SDL_Event e{};
+  e.type = SDL_EVENT_KEY_DOWN;
+  e.key.key = key;
+  e.key.down = true;
+  SDL_PushEvent(&e);
+}
+
+class GameOver : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(gt::up());
+    gt::fresh_game(1);
+    plat_copy(art_folder, sizeof art_folder, dir.path.c_str());
+    for (int i = 0; i < HIGH_SCORE_ROWS; i++) {
+      plat_format(high_scores[i].name, sizeof high_scores[i].name, "Row %d", i);
+      high_scores[i].score = 10000 - 1000 * i;
+      high_scores[i].wave = 1;
+    }
+    cfg_write_scores(dir.path.c_str());
+    passes = 0;
+    on_pass = nullptr;
+    game_hooks.entry_pass = call_pass;
+  }
+  void TearDown() override { game_hooks = GameHooks{}; }
+
+  // A game that scored this much, then its after-game sequence.
+  void end_game(int32_t score, std::function<void(int)> entry = nullptr) {
+    game.score = score;
+    game.wave = 4;
+    on_pass = std::move(entry);
+    passes = 0;
+    game_over_sequence();
+  }
+
+  std::string saved() const { return vt::read_file(dir.file("scores.txt")); }
+
+  vt::TempDir dir;
+};
+
+TEST_F(GameOver, OnlyAScoreAboveTheTenthRowEntersTheTable) {
+  end_game(1000);
+  EXPECT_EQ(passes, 0);
+  EXPECT_EQ(high_scores[9].score, 1000);
+  EXPECT_STREQ(high_scores[9].name, "Row 9");
+
+  // Confirmed at once: the row keeps the name of the row it pushed down.
+  end_game(5500, [](int pass) {
+    if (pass == 0) push_key(SDLK_RETURN);
+  });
+  EXPECT_GT(passes, 0);
+  EXPECT_EQ(high_scores[5].score, 5500);
+  EXPECT_EQ(high_scores[5].wave, 4);
+  EXPECT_STREQ(high_scores[5].name, "Row 5");
+  EXPECT_STREQ(high_scores[6].name, "Row 5");
+  EXPECT_EQ(high_scores[6].score, 5000);
+  EXPECT_EQ(high_scores[9].score, 2000);  // the old tenth row dropped out
+  const std::string file = saved();
+  EXPECT_NE(file.find("Row 5\t5500\t4\n"), std::string::npos) << file;
+  EXPECT_EQ(file.find("\t1000\t"), std::string::npos);
+}
+
+TEST_F(GameOver, TypingReplacesTheSelectedNameUpTo24Bytes) {
+  end_game(20000, [](int pass) {
+    if (pass == 0) push_text("Ada\x01 Lovelace of the Analytical Engine");
+    if (pass == 2) push_key(SDLK_KP_ENTER);
+  });
+  EXPECT_STREQ(high_scores[0].name, "Ada Lovelace of the Anal");
+  EXPECT_EQ(std::strlen(high_scores[0].name), 24u);
+}
+
+TEST_F(GameOver, BackspaceOnTheSelectedNameEmptiesItAndEmptyIsPlayer) {
+  end_game(20000, [](int pass) {
+    if (pass == 0) push_key(SDLK_BACKSPACE);
+    if (pass == 1) push_key(SDLK_RETURN);
+  });
+  EXPECT_STREQ(high_scores[0].name, "Player");
+  EXPECT_NE(saved().find("Player\t20000\t4\n"), std::string::npos);
+
+  // Backspace after typing removes the last byte.
+  end_game(30000, [](int pass) {
+    if (pass == 0) push_text("Bob");
+    if (pass == 1) push_key(SDLK_BACKSPACE);
+    if (pass == 2) push_key(SDLK_RETURN);
+  });
+  EXPECT_STREQ(high_scores[0].name, "Bo");
+}
+
+// Escape ends the entry; a game left with Escape never shows it. Either way
+// the row is in and the table is saved.
+TEST_F(GameOver, EscapeStillSavesTheRow) {
+  end_game(7500, [](int pass) {
+    if (pass == 0) push_key(SDLK_ESCAPE);
+  });
+  EXPECT_TRUE(game.quit);
+  EXPECT_EQ(high_scores[3].score, 7500);
+  EXPECT_STREQ(high_scores[3].name, "Row 3");
+
+  game.quit = 1;
+  end_game(8500);
+  EXPECT_EQ(passes, 0);
+  EXPECT_EQ(high_scores[2].score, 8500);
+  EXPECT_NE(saved().find("\t8500\t"), std::string::npos);
+}
+
+TEST_F(GameOver, ACheatedGameEntersOnlyWithCheatEight) {
+  game.cheated = 1;
+  end_game(50000);
+  EXPECT_EQ(passes, 0);
+  EXPECT_EQ(high_scores[0].score, 10000);
+  cfg_options.cheat[CHEAT_KEEP_HIGH_SCORE] = true;
+  end_game(50000, [](int pass) {
+    if (pass == 0) push_key(SDLK_RETURN);
+  });
+  EXPECT_EQ(high_scores[0].score, 50000);
+}
+
+// The name entry cannot replace scores.txt (its temporary file is taken by
+// a folder): the old file stays whole and the game goes on.
+TEST_F(GameOver, AFailedSaveKeepsTheOldFileWhole) {
+  const std::string before = saved();
+  ASSERT_FALSE(before.empty());
+  vt::make_dirs(dir.file("scores.txt.tmp"));
+  end_game(20000, [](int pass) {
+    if (pass == 0) push_key(SDLK_RETURN);
+  });
+  EXPECT_EQ(high_scores[0].score, 20000);
+  EXPECT_EQ(saved(), before);
+}
+
+// A pad button held since the end of play confirms nothing; released and
+// pressed again, it confirms.
+TEST_F(GameOver, APadButtonHeldFromPlayDoesNotConfirm) {
+  ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_GAMEPAD));
+  SDL_VirtualJoystickDesc desc;
+  SDL_INIT_INTERFACE(&desc);
+  desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
+  desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
+  desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
+  desc.name = "test pad";
+  const SDL_JoystickID id = SDL_AttachVirtualJoystick(&desc);
+  ASSERT_NE(id, 0u) << SDL_GetError();
+  static SDL_Joystick* joy = SDL_OpenJoystick(id);
+  ASSERT_NE(joy, nullptr);
+  plat_open_pad();
+  ASSERT_TRUE(plat_pad_present());
+  SDL_SetJoystickVirtualButton(joy, SDL_GAMEPAD_BUTTON_SOUTH, true);
+  SDL_UpdateJoysticks();
+  ASSERT_TRUE(plat_pad_face_held());
+
+  end_game(20000, [](int pass) {
+    if (pass == 5) SDL_SetJoystickVirtualButton(joy, SDL_GAMEPAD_BUTTON_SOUTH, false);
+    if (pass == 8) SDL_SetJoystickVirtualButton(joy, SDL_GAMEPAD_BUTTON_SOUTH, true);
+    if (pass > 40) push_key(SDLK_ESCAPE);  // never reached when the pad works
+  });
+  EXPECT_GE(passes, 9);
+  EXPECT_LE(passes, 12);
+  EXPECT_FALSE(game.quit);
+  EXPECT_EQ(high_scores[0].score, 20000);
+  SDL_SetJoystickVirtualButton(joy, SDL_GAMEPAD_BUTTON_SOUTH, false);
+  SDL_CloseJoystick(joy);
+  SDL_DetachVirtualJoystick(id);
+}
+
+}  // namespace
