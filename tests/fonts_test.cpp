@@ -142,6 +142,46 @@ TEST(BuiltinFonts, FilesLoadWithTheGameLoaderAndMatchTheDrawings) {
   }
 }
 
+// A few glyphs as they are drawn, by literal values: the inked columns of
+// some rows (the glyph's strike image starts at its first inked column).
+TEST(BuiltinFonts, KnownGlyphsByTheirDrawings) {
+  struct Row {
+    int y;
+    const char* ink;
+  };
+  const struct {
+    const Expected& font;
+    char code;
+    int width, x_offset, advance;
+    Row rows[4];
+  } glyphs[] = {
+      {FONTS[0], 'A', 6, 0, 7, {{2, "..##.."}, {3, ".#..#."}, {6, "######"}, {10, "......"}}},
+      {FONTS[0], '1', 3, 1, 6, {{2, ".#."}, {3, "##."}, {8, ".#."}, {9, "###"}}},
+      {FONTS[0], 'g', 5, 0, 6, {{3, "....."}, {4, ".####"}, {10, "....#"}, {11, ".###."}}},
+      {FONTS[0], 'i', 1, 0, 2, {{2, "#"}, {3, "."}, {4, "#"}, {9, "#"}}},
+      {FONTS[1], 'A', 7, 0, 8, {{2, "......."}, {3, ".#####."}, {7, "#######"}, {11, "##...##"}}},
+      {FONTS[1], '1', 4, 1, 7, {{3, "..##"}, {4, ".###"}, {5, "####"}, {11, "..##"}}},
+  };
+  vt::TempDir dir;
+  for (const Expected& e : FONTS) ASSERT_TRUE(font_files_write_builtin(dir.path, e.get()));
+  for (const auto& g : glyphs) {
+    SCOPED_TRACE(std::string(g.font.name) + " " + g.code);
+    Font font;
+    ASSERT_TRUE(gfx_load_font(&font, dir.path.c_str(), g.font.name));
+    const int c = (unsigned char)g.code;
+    EXPECT_EQ(font.glyphs.width[c], g.width);
+    EXPECT_EQ(font.glyphs.x_offset[c], g.x_offset);
+    EXPECT_EQ(font.glyphs.advance[c], g.advance);
+    for (const Row& r : g.rows) {
+      std::string row;
+      for (int x = 0; x < g.width; x++)
+        row += font.bitmap.pixels[r.y * font.bitmap.width + font.glyphs.strip_x[c] + x] ? '#' : '.';
+      EXPECT_EQ(row, r.ink) << "row " << r.y;
+    }
+    gfx_free_bitmap(&font.bitmap);
+  }
+}
+
 TEST(BuiltinFonts, DrawnTextHasInkWithinTheLineAndItsWidth) {
   vt::TempDir dir;
   const char* sample = "Vorpane \xD2High Scores\xD3 \xD1 1,234 pts\xC9";

@@ -31,14 +31,23 @@ void push_key(SDL_Scancode sc, bool repeat = false) {
   push(e);
 }
 
-void push_button(Uint8 button, bool down, float x = 0, float y = 0) {
+void push_button(Uint8 button, bool down, float x = 0, float y = 0, SDL_MouseID which = 1) {
   SDL_Event e{};
   e.type = down ? SDL_EVENT_MOUSE_BUTTON_DOWN : SDL_EVENT_MOUSE_BUTTON_UP;
   e.button.button = button;
   e.button.down = down;
   e.button.x = x;
   e.button.y = y;
-  e.button.which = 1;
+  e.button.which = which;
+  push(e);
+}
+
+void push_motion(float xrel, float yrel, SDL_MouseID which = 1) {
+  SDL_Event e{};
+  e.type = SDL_EVENT_MOUSE_MOTION;
+  e.motion.which = which;
+  e.motion.xrel = xrel;
+  e.motion.yrel = yrel;
   push(e);
 }
 
@@ -263,6 +272,87 @@ TEST_F(Input, GamepadDeadzoneAndDpad) {
   plat_pump_events();  // the removed event closes it
   EXPECT_FALSE(plat_pad_present());
   EXPECT_STREQ(plat_pad_name(), "none");
+}
+
+// The system makes mouse events from touches (SDL_TOUCH_MOUSEID). They
+// count as touches; during touch play the touch controls have the finger,
+// so they neither click nor steer; outside it they act as the mouse.
+TEST_F(Input, MouseEventsMadeFromTouches) {
+  plat_layout = plat_compute_layout({1920, 1080, 1.0f});  // image at (320, 60), scale 2
+  plat_input.touch_last = false;
+  const PlatInput before = plat_input;
+  push_motion(10, 4, SDL_TOUCH_MOUSEID);
+  push_button(SDL_BUTTON_LEFT, true, 420, 160, SDL_TOUCH_MOUSEID);
+  float dx, dy;
+  plat_mouse_motion(&dx, &dy);
+  EXPECT_FLOAT_EQ(dx, 5) << "outside play a touch drag steers like the mouse";
+  EXPECT_EQ(plat_input.touch_moves, before.touch_moves + 1);
+  EXPECT_EQ(plat_input.touch_clicks, before.touch_clicks + 1);
+  EXPECT_EQ(plat_input.mouse_moves, before.mouse_moves);
+  EXPECT_EQ(plat_input.mouse_clicks, before.mouse_clicks);
+  EXPECT_TRUE(plat_input.touch_last);
+  int x, y;
+  EXPECT_TRUE(plat_take_click(&x, &y));
+  EXPECT_EQ(x, 50);
+  EXPECT_EQ(y, 50);
+  push_button(SDL_BUTTON_LEFT, false, 420, 160, SDL_TOUCH_MOUSEID);
+  EXPECT_FALSE(plat_mouse_held());
+
+  plat_set_touch_play(true);  // touch play: the controls have the finger
+  push_motion(10, 4, SDL_TOUCH_MOUSEID);
+  push_button(SDL_BUTTON_LEFT, true, 420, 160, SDL_TOUCH_MOUSEID);
+  plat_mouse_motion(&dx, &dy);
+  EXPECT_FLOAT_EQ(dx, 0);
+  EXPECT_FALSE(plat_take_click(&x, &y));
+  EXPECT_FALSE(plat_mouse_held());
+  EXPECT_EQ(plat_input.touch_moves, before.touch_moves + 2) << "still counted";
+  EXPECT_EQ(plat_input.touch_clicks, before.touch_clicks + 2);
+  push_button(SDL_BUTTON_LEFT, true, 420, 160);  // a real mouse still clicks in play
+  EXPECT_TRUE(plat_take_click(&x, &y));
+  EXPECT_FALSE(plat_input.touch_last);
+  push_button(SDL_BUTTON_LEFT, false, 420, 160, SDL_TOUCH_MOUSEID);  // ignored in touch play
+  EXPECT_TRUE(plat_mouse_held());
+
+  cfg_options.touch = false;  // play with the touch option off: touches act as the mouse
+  push_motion(10, 4, SDL_TOUCH_MOUSEID);
+  plat_mouse_motion(&dx, &dy);
+  EXPECT_FLOAT_EQ(dx, 5);
+  plat_set_touch_play(false);
+}
+
+// The diagnostics page's counters: mouse moves and clicks, touch moves and
+// clicks, keys, and gamepad events, each counted by its own events only.
+TEST_F(Input, TheSixCountersCountTheirOwnEvents) {
+  const PlatInput before = plat_input;
+  push_motion(1, 0);
+  push_motion(1, 0);
+  push_button(SDL_BUTTON_LEFT, true);
+  push_button(SDL_BUTTON_LEFT, false);  // releases are not clicks
+  push_button(SDL_BUTTON_RIGHT, true);
+  push_motion(0, 1, SDL_TOUCH_MOUSEID);
+  push_button(SDL_BUTTON_LEFT, true, 0, 0, SDL_TOUCH_MOUSEID);
+  SDL_Event finger{};
+  finger.type = SDL_EVENT_FINGER_DOWN;
+  finger.tfinger.fingerID = 5;
+  push(finger);  // a finger landing is a touch click
+  push_key(SDL_SCANCODE_A);
+  push_key(SDL_SCANCODE_F11);
+  push_key(SDL_SCANCODE_F11);  // toggled back
+  SDL_Event pad{};
+  pad.type = SDL_EVENT_GAMEPAD_AXIS_MOTION;
+  push(pad);
+  pad.type = SDL_EVENT_GAMEPAD_BUTTON_DOWN;
+  push(pad);
+  pad.type = SDL_EVENT_GAMEPAD_BUTTON_UP;  // not counted
+  push(pad);
+  plat_pump_events();
+  EXPECT_EQ(plat_input.mouse_moves - before.mouse_moves, 2u);
+  EXPECT_EQ(plat_input.mouse_clicks - before.mouse_clicks, 2u);
+  EXPECT_EQ(plat_input.touch_moves - before.touch_moves, 1u);
+  EXPECT_EQ(plat_input.touch_clicks - before.touch_clicks, 2u);
+  EXPECT_EQ(plat_input.keys - before.keys, 3u);
+  EXPECT_EQ(plat_input.pad_events - before.pad_events, 2u);
+  SDL_SyncWindow(plat_video.window);
 }
 
 TEST_F(Input, QuitRequestEndsTheProgramWithStatusZero) {

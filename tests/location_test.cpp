@@ -50,12 +50,12 @@ class Location : public testing::Test {
   void TearDown() override { EXPECT_EQ(chdir(old_cwd.c_str()), 0); }
 
   std::vector<std::string> candidates() {
-    static char list[ART_CANDIDATES_MAX][ART_PATH_BYTES];
+    static char list[ART_CANDIDATES_MAX][PLAT_PATH_BYTES];
     int n = art_folder_candidates(list, ART_CANDIDATES_MAX);
     return std::vector<std::string>(list, list + n);
   }
   std::string find() {
-    char out[ART_PATH_BYTES];
+    char out[PLAT_PATH_BYTES];
     return art_find_folder(out, sizeof out);
   }
   // Makes folder (relative to the working folder or absolute) hold the
@@ -106,6 +106,19 @@ TEST_F(Location, CandidatesComeInTheirFixedOrder) {
   EXPECT_EQ(candidates().size(), 2u);
 }
 
+TEST_F(Location, PathsTooLongAreLeftOutRatherThanCut) {
+  // A program folder of 1190 characters: "assets" still fits beside it, the
+  // other names and layouts do not.
+  have_base = true;
+  fake_base = "/" + std::string(1188, 'b') + "/";
+  remember(std::string(PLAT_PATH_BYTES + 100, 'r') + "\n");  // longer than any path
+  EXPECT_EQ(candidates(), (std::vector<std::string>{"vorpane_classic_assets", "assets",
+                                                     fake_base + "assets"}));
+  // A remembered folder that just fits is taken.
+  remember(std::string(PLAT_PATH_BYTES - 1, 'r') + "\n");
+  EXPECT_EQ(candidates().back(), std::string(PLAT_PATH_BYTES - 1, 'r'));
+}
+
 TEST_F(Location, TheFirstFolderHoldingTheShooterWins) {
   EXPECT_EQ(find(), "assets");  // nothing anywhere: the fallback
 
@@ -133,9 +146,11 @@ TEST_F(Location, TheFirstFolderHoldingTheShooterWins) {
   make_artwork("vorpane_classic_assets");
   EXPECT_EQ(find(), "vorpane_classic_assets");
 
-  // The answer is cut to the caller's capacity.
-  char small[8];
-  EXPECT_STREQ(art_find_folder(small, sizeof small), "vorpane");
+  // An answer too long for the caller's buffer is not cut (a cut folder
+  // is some other folder): none is given.
+  char small[8] = "kept";
+  EXPECT_EQ(art_find_folder(small, sizeof small), nullptr);
+  EXPECT_STREQ(small, "kept");
 }
 
 TEST_F(Location, TheRememberedFolderIsWrittenThroughATemporaryFile) {
@@ -169,7 +184,7 @@ TEST_F(Location, WritableFoldersAreMadeAndTestedWithoutTrace) {
 }
 
 TEST_F(Location, NewArtworkGoesBesideTheProgramElseToThePreferenceFolder) {
-  char out[ART_PATH_BYTES] = "untouched";
+  char out[PLAT_PATH_BYTES] = "untouched";
   have_base = true;
   fake_base = work.file("prog/");
   ASSERT_TRUE(art_choose_write_folder(out, sizeof out));
@@ -188,6 +203,12 @@ TEST_F(Location, NewArtworkGoesBesideTheProgramElseToThePreferenceFolder) {
   std::strcpy(out, "untouched");
   EXPECT_FALSE(art_choose_write_folder(out, sizeof out));
   EXPECT_STREQ(out, "untouched");
+
+  // An answer too long for the caller's buffer is not cut: false too.
+  have_pref = true;
+  char small[16] = "untouched";
+  EXPECT_FALSE(art_choose_write_folder(small, sizeof small));
+  EXPECT_STREQ(small, "untouched");
 }
 
 }  // namespace

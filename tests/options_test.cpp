@@ -101,6 +101,18 @@ TEST_F(OptionsFile, JunkBinaryAndOverlongLinesNeverHarm) {
   EXPECT_FALSE(cfg_options.enh[2]);
 }
 
+TEST_F(OptionsFile, NumbersBeyond32BitsSaturateInsteadOfWrapping) {
+  // 4294967306 is 2^32 + 10 and 4294967396 is 2^32 + 100: cut to 32 bits
+  // they would read as an accepted 10 and 100; they are out of range.
+  read("mousespeed 300\nmousespeed 4294967396\ndeadzone 4294967306\nstartwave -4294967286\n"
+       "cheat 4294967299 1\nenh 3 4294967296\n");
+  EXPECT_EQ(cfg_options.mousespeed, 300);
+  EXPECT_EQ(cfg_options.deadzone, 25);
+  EXPECT_EQ(cfg_options.startwave, 1);
+  EXPECT_FALSE(cfg_options.cheat[3]);
+  EXPECT_TRUE(cfg_options.enh[3]) << "a huge value is still not zero";
+}
+
 TEST_F(OptionsFile, PackLineTakesEffectOnlyAfterTheFirstRead) {
   read("pack 2\n");
   EXPECT_EQ(art_pack, 0);

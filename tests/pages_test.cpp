@@ -111,6 +111,10 @@ TEST(PageLines, EachKindReadsItsNumbers) {
       {"R", false, {}, nullptr},
       {"R ", false, {}, nullptr},
       {"R five numbers", false, {}, nullptr},
+      // Beyond 32 bits a number stops at the end of the range (2^32 + 10
+      // does not wrap to 10).
+      {"R 4294967306 -4294967306 1 2 3", true, {'R', INT32_MAX, INT32_MIN, 1, 2, 0, 0, 0, 3}, nullptr},
+      {"T 1 2 3 4 5 99999999999 big", true, {'T', 1, 2, 0, 0, 3, 4, 5, INT32_MAX}, "big"},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.line);

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/screen.h"
 
 namespace {
@@ -24,23 +25,38 @@ TEST(Palette, LookupTableTakesTheHighByteOfEachComponent) {
   EXPECT_EQ(lut[0], 0xFF000000u);
 }
 
-TEST(Palette, FastAndPlainConversionAgree) {
+// Converts through the forced form and checks every pixel against the
+// table itself: whole blocks of 64, tails and odd starting points.
+void expect_form_converts(PlatConvertForm form) {
   uint32_t lut[256];
   for (int i = 0; i < 256; i++) lut[i] = 0x01000193u * (uint32_t)(i + 1) ^ 0xA5A5A5A5u;
   std::vector<uint8_t> src(SCREEN_PIXELS + 77);
   uint32_t x = 99;
   for (uint8_t& b : src) b = (uint8_t)((x = x * 1664525u + 1013904223u) >> 24);
-  // Whole blocks of 64, tails and odd starting points.
+  ASSERT_TRUE(plat_force_convert_form(form));
   for (int count : {0, 1, 63, 64, 65, 200, SCREEN_PIXELS}) {
     for (int start : {0, 3}) {
-      std::vector<uint32_t> a(count + 1, 7), b(count + 1, 7);
+      std::vector<uint32_t> a(count + 1, 7);
       plat_convert_pixels(src.data() + start, a.data(), count, lut);
-      plat_convert_pixels_plain(src.data() + start, b.data(), count, lut);
-      ASSERT_EQ(a, b) << "count " << count << " start " << start;
-      for (int i = 0; i < count; i += 97) ASSERT_EQ(a[i], lut[src[start + i]]);
+      for (int i = 0; i < count; i++)
+        ASSERT_EQ(a[i], lut[src[start + i]]) << "count " << count << " start " << start << " at " << i;
       ASSERT_EQ(a[count], 7u) << "wrote past the end";
     }
   }
+  plat_force_convert_form(PLAT_CONVERT_FASTEST);
+}
+
+TEST(Palette, ThePlainConversionGivesTheTableEntries) {
+  ASSERT_TRUE(plat_convert_form_available(PLAT_CONVERT_PLAIN));
+  expect_form_converts(PLAT_CONVERT_PLAIN);
+}
+
+TEST(Palette, TheFastConversionGivesTheTableEntries) {
+  if (!plat_convert_form_available(PLAT_CONVERT_VBMI)) {
+    EXPECT_FALSE(plat_force_convert_form(PLAT_CONVERT_VBMI)) << "a form that cannot run is not taken";
+    GTEST_SKIP() << "this processor (or build) lacks AVX-512 VBMI: the fast form cannot run here";
+  }
+  expect_form_converts(PLAT_CONVERT_VBMI);
 }
 
 TEST(Palette, FadeStepsTruncateTowardZero) {
@@ -83,6 +99,52 @@ TEST(Palette, TintKeepsLightnessAndClamps) {
   // A black tint counts as lightness 1 rather than dividing by zero.
   plat_tint(p, {0, 0, 0}, &out);
   EXPECT_EQ(out[1].r, 0);
+}
+
+TEST(Palette, FadeToPaletteStepsSevenMillisecondsEachAndEndsShown) {
+  plat_use_simulated_clock(1000);
+  plat_palette = filled(0);
+  plat_shown_palette = filled(0);
+  Palette target;
+  for (int i = 0; i < 256; i++) target[i] = {i * 257, 65535 - i * 257, 1000};
+  plat_fade_to_palette(target, 4);
+  EXPECT_EQ(plat_now_ms(), 1028u) << "four steps of 7 ms";
+  for (int i = 0; i < 256; i++) {
+    ASSERT_EQ(plat_palette[i].r, i * 257);
+    ASSERT_EQ(plat_palette[i].g, 65535 - i * 257);
+    ASSERT_EQ(plat_shown_palette[i].b, 1000);
+  }
+  plat_fade_to_palette(filled(5), 0);  // no steps: nothing, not even time
+  EXPECT_EQ(plat_now_ms(), 1028u);
+  EXPECT_EQ(plat_palette[3].r, 3 * 257);
+  plat_use_real_clock();
+}
+
+TEST(Palette, TintAndGreyWorkOnTheWorkingPalette) {
+  plat_palette = filled(0);
+  plat_palette[1] = {65535, 0, 0};          // lightness 32767
+  plat_palette[2] = {20000, 30000, 40000};  // lightness 30000
+  plat_palette[3] = {65535, 65535, 65535};  // lightness 65535
+  const Palette before = plat_palette;
+  plat_shown_palette = filled(77);
+  plat_tint_palette({0, 65535, 0}, false);  // shades of green, not shown yet
+  EXPECT_EQ(plat_palette[1].g, 65535);      // 65535 x 32767 / 32767
+  EXPECT_EQ(plat_palette[2].g, 60000);      // 65535 x 30000 / 32767, truncated
+  EXPECT_EQ(plat_palette[2].r, 0);
+  EXPECT_EQ(plat_palette[3].g, 65535) << "clamped";
+  EXPECT_EQ(plat_shown_palette[2].g, 77);
+  plat_tint_palette({0, 65535, 0}, true);
+  EXPECT_EQ(plat_shown_palette[2].g, plat_palette[2].g);
+
+  plat_palette = before;
+  plat_grey_palette();  // the mid-grey tint, shown at once
+  const int32_t greys[4] = {0, 32767, 30000, 65535};
+  for (int i = 0; i < 4; i++) {
+    EXPECT_EQ(plat_palette[i].r, greys[i]) << i;
+    EXPECT_EQ(plat_palette[i].g, greys[i]) << i;
+    EXPECT_EQ(plat_palette[i].b, greys[i]) << i;
+    EXPECT_EQ(plat_shown_palette[i].r, greys[i]) << i;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Menu pointer keys, played through with simulated time: the arrow keys are
-// held through the input seam and every pump gets its own time stamp.
+// Menu pointer keys, played through with simulated time. Most tests hand the
+// pointer keys what the keys say directly, with a time stamp of their own;
+// those about the real mouse and the gamepad go through the pump, with the
+// arrow keys held through the input seam.
 #include <gtest/gtest.h>
 
 #include "platform/input.h"
@@ -39,6 +41,18 @@ class PointerKeys : public ::testing::Test {
     now += ms;
     plat_pump_events_at(now);
   }
+  // One update without the pump, with the direction and select held now.
+  PointerKeysReport update(Uint64 ms) {
+    now += ms;
+    int mx, my;
+    plat_mouse_position(&mx, &my);
+    return plat_update_pointer_keys(now, false, {dx, dy, select, mx, my});
+  }
+  void hold(int x, int y, bool sel = false) {
+    dx = x;
+    dy = y;
+    select = sel;
+  }
   int focus() {
     SDL_Rect r;
     if (!plat_pointer_focus_rect(&r)) return -1;
@@ -57,46 +71,49 @@ class PointerKeys : public ::testing::Test {
                        {100, 220, 80, 20}, {300, 140, 80, 20}};
   int n = 5;
   Uint64 now = 0;
+  int dx = 0, dy = 0;
+  bool select = false;
 };
 
 TEST_F(PointerKeys, HoldingDownStepsAtOnceThenAfter350ThenEvery140) {
   publish(0);
-  plat_input_seam_hold_key(SDL_SCANCODE_DOWN, true);
-  pump(10);
+  hold(0, 1);
+  update(10);
   EXPECT_EQ(focus(), 0) << "the first press only places the focus";
-  pump(300);
+  update(300);
   EXPECT_EQ(focus(), 0);
-  pump(60);  // 360 ms after the first press
+  update(60);  // 360 ms after the first press
   EXPECT_EQ(focus(), 1);
-  pump(100);
+  update(100);
   EXPECT_EQ(focus(), 1);
-  pump(45);  // 145 ms after the last step
+  update(45);  // 145 ms after the last step
   EXPECT_EQ(focus(), 2);
   float mx, my;
   SDL_GetMouseState(&mx, &my);
   EXPECT_FLOAT_EQ(mx, 140);  // the pointer sits at the focused button's centre
   EXPECT_FLOAT_EQ(my, 190);
-  plat_input_seam_hold_key(SDL_SCANCODE_DOWN, false);
-  pump(10);
-  plat_input_seam_hold_key(SDL_SCANCODE_DOWN, true);
-  pump(10);
+  hold(0, 0);
+  update(10);
+  hold(0, 1);
+  update(10);
   EXPECT_EQ(focus(), 3) << "a new press moves at once";
 }
 
 TEST_F(PointerKeys, RightMovesAcrossOrStaysWithoutACandidate) {
   mouse_near(1);
   publish(0);
-  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
-  pump(10);  // places the focus on the start index
-  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, false);
-  pump(10);
-  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
-  pump(10);
+  hold(1, 0);
+  update(10);  // places the focus on the button nearest to the mouse
+  EXPECT_EQ(focus(), 1);
+  hold(0, 0);
+  update(10);
+  hold(1, 0);
+  update(10);
   EXPECT_EQ(focus(), 4);
-  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, false);
-  pump(10);
-  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
-  pump(10);
+  hold(0, 0);
+  update(10);
+  hold(1, 0);
+  update(10);
   EXPECT_EQ(focus(), 4) << "nothing lies further right";
   float mx, my;
   SDL_GetMouseState(&mx, &my);
@@ -122,18 +139,37 @@ TEST_F(PointerKeys, MovingTheMouseHandsBackAndTheNextPressStartsNearIt) {
 TEST_F(PointerKeys, SelectClicksAtTheFocusedCentre) {
   mouse_near(2);
   publish(0);
+  hold(0, 1);
+  EXPECT_FALSE(update(10).click);
+  hold(0, 0, true);
+  const PointerKeysReport r = update(10);
+  EXPECT_TRUE(r.click);
+  EXPECT_EQ(r.x, 140);
+  EXPECT_EQ(r.y, 190);
+  EXPECT_FALSE(update(10).click) << "held select clicks once";
+}
+
+TEST_F(PointerKeys, ThePumpTurnsASelectIntoAClick) {
+  mouse_near(2);
+  publish(0);
   plat_input_seam_hold_key(SDL_SCANCODE_DOWN, true);
   pump(10);
   plat_input_seam_hold_key(SDL_SCANCODE_DOWN, false);
   plat_input_seam_hold_key(SDL_SCANCODE_SELECT, true);
   pump(10);
-  EXPECT_TRUE(plat_input.click_latch);
   EXPECT_TRUE(plat_input.key_latch);
-  EXPECT_EQ(plat_input.click_x, 140);
-  EXPECT_EQ(plat_input.click_y, 190);
-  plat_input.click_latch = false;
+  int x = -1, y = -1;
+  EXPECT_TRUE(plat_take_click(&x, &y));
+  EXPECT_EQ(x, 140);
+  EXPECT_EQ(y, 190);
+  EXPECT_FALSE(plat_take_click(&x, &y)) << "held select clicks once";
+  plat_set_touch_play(true);  // nothing happens during play
+  plat_input_seam_hold_key(SDL_SCANCODE_SELECT, false);
   pump(10);
-  EXPECT_FALSE(plat_input.click_latch) << "held select clicks once";
+  plat_input_seam_hold_key(SDL_SCANCODE_SELECT, true);
+  pump(10);
+  EXPECT_FALSE(plat_take_click(&x, &y));
+  plat_set_touch_play(false);
 }
 
 TEST_F(PointerKeys, GamepadSouthClicksEvenWithThePadOptionOff) {
@@ -166,39 +202,37 @@ TEST_F(PointerKeys, GamepadSouthClicksEvenWithThePadOptionOff) {
 TEST_F(PointerKeys, FreePointerAcceleratesFrom220To760PixelsASecond) {
   SDL_WarpMouseInWindow(plat_video.window, 100, 200);
   pump(0);
-  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
-  pump(100);  // first press: no time has passed yet in this direction
+  hold(1, 0);
+  update(100);  // first press: no time has passed yet in this direction
   float x0, y0;
   SDL_GetMouseState(&x0, &y0);
-  pump(100);  // held 100 ms: 265 pixels a second for 100 ms
+  update(100);  // held 100 ms: 265 pixels a second for 100 ms
   float x1, y1;
   SDL_GetMouseState(&x1, &y1);
   EXPECT_NEAR(x1 - x0, 26.5f, 0.01f);
-  for (int i = 0; i < 12; i++) pump(100);  // held 1.3 s
+  for (int i = 0; i < 12; i++) update(100);  // held 1.3 s
   SDL_GetMouseState(&x0, &y0);
-  pump(100);
+  update(100);
   SDL_GetMouseState(&x1, &y1);
   EXPECT_NEAR(x1 - x0, std::min(76.0f, 639 - x0), 0.01f);
   EXPECT_LE(x1, 639) << "clamped to the screen";
-  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, false);
 }
 
 TEST_F(PointerKeys, PublishingKeepsTheFirst40AndTheSameListKeepsTheFocus) {
   SDL_Rect many[45];
   for (int i = 0; i < 45; i++) many[i] = {10 + 12 * (i % 40), 10 + 10 * (i / 40), 10, 8};
   plat_set_focus_targets(many, 45, 44);  // 44 is beyond the 40 kept: focus 0
-  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
-  pump(10);
+  hold(1, 0);
+  update(10);
   SDL_Rect r;
   ASSERT_TRUE(plat_pointer_focus_rect(&r));
   EXPECT_EQ(r.x, 10);
-  pump(400);
+  update(400);
   ASSERT_TRUE(plat_pointer_focus_rect(&r));
   EXPECT_EQ(r.x, 22);
   plat_set_focus_targets(many, 45, 0);  // the same list again
   ASSERT_TRUE(plat_pointer_focus_rect(&r));
   EXPECT_EQ(r.x, 22);
-  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, false);
   plat_set_touch_play(true);  // play forgets the targets
   EXPECT_FALSE(plat_pointer_focus_rect(&r));
   plat_set_touch_play(false);
@@ -211,9 +245,8 @@ namespace {
 TEST_F(PointerKeys, PresentFramesTheFocusedButtonInGold) {
   mouse_near(1);
   publish(0);
-  plat_input_seam_hold_key(SDL_SCANCODE_DOWN, true);
-  pump(10);
-  plat_input_seam_hold_key(SDL_SCANCODE_DOWN, false);
+  hold(0, 1);
+  update(10);
   ASSERT_EQ(focus(), 1);
   for (PaletteEntry& e : plat_palette.entry) e = {0, 0, 0};
   plat_show();

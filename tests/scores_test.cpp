@@ -59,6 +59,9 @@ TEST_F(Scores, SettingsOutOfRangeAreClamped) {
   } cases[] = {
       {"volume 9\nmusic 1\n", 2, 1},  {"volume -1\nmusic 0\n", 2, 0},
       {"volume 0\nmusic 5\n", 0, 1},  {"volume 3\nmusic -1\n", 3, 1},
+      // 2^32 + 3 and 2^32 + 1 saturate rather than wrap to 3 and 1.
+      {"volume 4294967299\nmusic 4294967297\n", 2, 1},
+      {"volume4\nmusic\t0\n", 4, 0},  // scanf's rule: any blanks, even none
   };
   for (const auto& c : cases) {
     old_table();

@@ -21,12 +21,13 @@ struct Env {
 };
 
 // Runs the game with its player folders in home, the given environment and
-// one optional argument; returns its exit status and all it printed. When
+// one optional argument, in the working folder cwd (when not empty);
+// returns its exit status and all it printed. When
 // `ready` is not empty, the game gets SIGTERM (which SDL turns into a quit
 // request) once it has printed that text; a game that runs for a minute is
 // killed.
 int run_game(const vt::TempDir& home, const std::vector<Env>& env, const char* arg,
-             const std::string& ready, std::string* output) {
+             const std::string& ready, std::string* output, const std::string& cwd = "") {
   int fds[2];
   if (pipe(fds) != 0) return -1;
   const pid_t pid = fork();
@@ -38,6 +39,7 @@ int run_game(const vt::TempDir& home, const std::vector<Env>& env, const char* a
     setenv("HOME", home.path.c_str(), 1);
     setenv("XDG_DATA_HOME", (home.path + "/data").c_str(), 1);
     for (const Env& e : env) setenv(e.name, e.value.c_str(), 1);
+    if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
     const char* game = VORPANE_BUILD_DIR "/vorpane";
     execl(game, game, arg, (char*)nullptr);
     _exit(127);
@@ -86,6 +88,32 @@ TEST(Startup, AGoodArtworkFolderArgumentIsUsedAsItIs) {
   EXPECT_TRUE(has(out, "vorpane: window and renderer up")) << out;
   EXPECT_FALSE(has(out, "no artwork")) << out;
   EXPECT_FALSE(vt::file_exists(home.path + "/data/vorpane-sdl3/vorpane/assets-path.txt"));
+}
+
+// Started without an argument, the game guesses the folder again once the
+// platform is up and reads its options.txt again before loading. That second
+// read is the first to honour a "pack" line, and at that moment no artwork
+// folder is known yet: the pack's sheets are looked for at "/spr/..." and
+// fail, and the load that follows repairs them. With the folder given as
+// the argument there is no second read before loading.
+TEST(Startup, WithoutAnArgumentTheFolderIsGuessedAndItsOptionsReadAgain) {
+  vt::TempDir home, work;
+  const std::string art = work.file("vorpane_classic_assets");
+  vt::write_artwork(art);
+  vt::write_file(art + "/options.txt", std::string("pack 2\n"));
+  const std::string second_read = "cannot load /spr/wpn_lock.bmp";
+  std::string out;
+  EXPECT_EQ(run_game(home, {}, nullptr, second_read, &out, work.path), 0) << out;
+  EXPECT_TRUE(has(out, "vorpane: start, argc=1")) << out;
+  EXPECT_TRUE(has(out, "vorpane: artwork guess 'vorpane_classic_assets'")) << out;
+  EXPECT_TRUE(has(out, "cannot load /spr/shroom.bmp")) << out;
+  EXPECT_LT(out.find("vorpane: window and renderer up"), out.find("cannot load /spr/shroom.bmp"))
+      << "the second read comes after the platform is up";
+
+  std::string given;
+  EXPECT_EQ(run_game(home, {}, art.c_str(), "vorpane: window and renderer up", &given, work.path), 0)
+      << given;
+  EXPECT_FALSE(has(given, "cannot load /spr/")) << given;
 }
 
 TEST(Startup, AFolderWithoutArtworkEndsWithStatusOne) {

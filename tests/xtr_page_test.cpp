@@ -75,7 +75,6 @@ TEST(XtrPage, LongTextWithTheStartingState) {
   WrPict p = begin();
   wr_pict_text_size(&p, 9);
   wr_pict_long_text(&p, 100, 20, "Hello  there");
-  wr_pict_align(&p);
   WrBytes pict = end(p);
   EXPECT_EQ("T 20 100 3 9 0 255 Hello  there\n", page_text(pict));
   EXPECT_EQ("T -50 57 3 9 0 255 Hello  there\n", page_text(pict, 70, 43));
@@ -84,13 +83,9 @@ TEST(XtrPage, LongTextWithTheStartingState) {
 TEST(XtrPage, RelativeTextMovesThePen) {
   WrPict p = begin();
   wr_pict_long_text(&p, 100, 20, "ab");
-  wr_pict_align(&p);
   wr_pict_dh_text(&p, 30, "c");
-  wr_pict_align(&p);
   wr_pict_dv_text(&p, 12, "d");
-  wr_pict_align(&p);
   wr_pict_dhdv_text(&p, 5, 200, "e");
-  wr_pict_align(&p);
   EXPECT_EQ(
       "T 20 100 3 12 0 255 ab\n"
       "T 50 100 3 12 0 255 c\n"
@@ -151,13 +146,23 @@ TEST(XtrPage, SkippedOpcodesAndThoseThatEndTheWalk) {
       {"0x8201", 0x8201, {0, 0, 0, 0}, true},
       {"reserved 0x0100", 0x0100, {0, 0}, true},
       {"polygon", 0x0070, {0, 10, 0, 0, 0, 0, 0, 5, 0, 5}, true},
-      {"reserved 0x0024", 0x0024, {0, 0}, true},
+      {"region", 0x0081, {0, 10, 0, 0, 0, 0, 0, 5, 0, 5}, true},
+      {"colour pattern", 0x0012, {0, 0}, true},
+      // The reserved opcodes below 0x0100, by the picture decoder's table.
+      {"reserved, a data-length word", 0x0024, {0, 2, 7, 7}, false},
+      {"reserved, eight bytes", 0x0035, {1, 2, 3, 4, 5, 6, 7, 8}, false},
+      {"reserved, twelve bytes", 0x0065, WrBytes(12, 1), false},
+      {"reserved, four bytes", 0x006D, {1, 2, 3, 4}, false},
+      {"reserved, no data", 0x007D, {}, false},
+      {"reserved, a size word", 0x0075, {0, 4, 1, 1}, false},
+      {"reserved, a data-length word, high", 0x00A5, {0, 1, 9}, false},
+      {"reserved, no data, high", 0x00C0, {}, false},
+      {"reserved, a four-byte length", 0x00D0, {0, 0, 0, 1, 9}, false},
   };
   for (const Case& c : cases) {
     WrPict p = begin();
     wr_pict_line(&p, 0, 0, 1, 1);
     wr_pict_raw(&p, c.opcode, c.data);
-    wr_pict_align(&p);
     wr_pict_line(&p, 2, 2, 3, 3);
     std::string text = page_text(end(p));
     EXPECT_EQ(c.ends ? "L 0 0 1 1 255\n" : "L 0 0 1 1 255\nL 2 2 3 3 255\n", text) << c.what;
@@ -169,9 +174,24 @@ TEST(XtrPage, OpcodeDataIsPaddedToEvenOffsets) {
   WrPict p = begin();
   wr_pict_long_text(&p, 10, 10, "ab");
   ASSERT_EQ(1u, p.bytes.size() % 2);
-  wr_pict_align(&p);
   wr_pict_dh_text(&p, 4, "cd");
   EXPECT_EQ("T 10 10 3 12 0 255 ab\nT 14 10 3 12 0 255 cd\n", page_text(end(p)));
+}
+
+TEST(XtrPage, OddTextBeforeABitmap) {
+  // A DHText with an odd count and a LongText with an even count: each has
+  // odd data, and the bitmap after it is read from the next even offset.
+  WrPict p = begin();
+  wr_pict_long_text(&p, 10, 10, "even");
+  wr_pict_bitmap(&p, 0x98, small_bitmap({20, 30, 22, 34}));
+  wr_pict_dh_text(&p, 4, "odd");
+  wr_pict_bitmap(&p, 0x98, small_bitmap({40, 50, 42, 54}));
+  EXPECT_EQ(
+      "T 10 10 3 12 0 255 even\n"
+      "B 30 20 0 4 2\n"
+      "T 14 10 3 12 0 255 odd\n"
+      "B 50 40 1 4 2\n",
+      page_text(end(p)));
 }
 
 TEST(XtrPage, PicturesWithoutItems) {
@@ -210,7 +230,6 @@ TEST(XtrPage, AtMost4095Items) {
 TEST(XtrPage, BitmapsBecomeImagesInThePalette) {
   WrPict p = begin();
   wr_pict_bitmap(&p, 0x90, small_bitmap({10, 20, 14, 30}));
-  wr_pict_align(&p);
   WrBitmap direct;
   direct.pixel_size = 32;
   direct.component_count = 3;
@@ -218,7 +237,6 @@ TEST(XtrPage, BitmapsBecomeImagesInThePalette) {
   direct.bounds = {0, 0, 2, 3};
   direct.rows = wr_rows_rgb32(3, 2, {0xFF0000, 0xFF0000, 0xFF0000, 0, 0, 0}, 3, wr_bitmap_row_bytes(direct));
   wr_pict_bitmap(&p, 0x9A, direct);
-  wr_pict_align(&p);
   PageOut out;
   convert(&out, end(p), 5, 5);
   ASSERT_EQ("", out.message);
@@ -238,12 +256,9 @@ TEST(XtrPage, TheSeventeenthBitmapEndsTheWalk) {
   WrPict p = begin();
   for (int i = 0; i < 17; i++) {
     wr_pict_long_text(&p, i, 0, "t");
-    wr_pict_align(&p);
     wr_pict_bitmap(&p, 0x90, small_bitmap({i, 0, i + 2, 4}));
-    wr_pict_align(&p);
   }
   wr_pict_long_text(&p, 99, 0, "after");
-  wr_pict_align(&p);
   PageOut out;
   convert(&out, end(p));
   ASSERT_EQ("", out.message);
@@ -280,10 +295,8 @@ TEST(XtrPage, TheGameReadsThePageBack) {
   WrPict p = begin();
   wr_pict_face(&p, 4);
   wr_pict_long_text(&p, 60, 30, "Shoot the  centipede");
-  wr_pict_align(&p);
   wr_pict_rect(&p, 0x31, {70, 10, 80, 200});
   wr_pict_bitmap(&p, 0x90, small_bitmap({100, 50, 102, 54}));
-  wr_pict_align(&p);
   PageOut out;
   convert(&out, end(p));
   ASSERT_EQ("", out.message);

@@ -299,8 +299,8 @@ TEST(XtrPict, WalkTexts) {
     wr_pict_end(&p);
     return p.bytes;
   };
-  cases.push_back({"0x0011 inside the stream", with(0x0011, {0x02, 0xFF}, true), "unknown picture opcode"});
-  cases.push_back({"an unknown one-byte opcode", with(0x0035, {}, false), "unknown picture opcode"});
+  cases.push_back({"a colour pattern (0x0012)", with(0x0012, {0, 1}, true), "unknown picture opcode"});
+  cases.push_back({"a colour pattern (0x0014)", with(0x0014, {}, false), "unknown picture opcode"});
   cases.push_back({"QuickTime", with(0x8200, {0, 0, 0, 0}, true), "QuickTime PICT"});
   cases.push_back({"QuickTime 0x8201", with(0x8201, {0, 0, 0, 0}, false), "QuickTime PICT"});
   cases.push_back({"empty", {}, VECTOR_ONLY});
@@ -450,7 +450,7 @@ TEST(XtrPict, UnpackRow) {
   for (const Case& c : cases) {
     std::string message = xtr_try([&] {
       PictPixels px{};
-      uint64_t next = xtr_unpack_row(c.bytes.data(), c.bytes.size(), 0, c.two, c.unit, &px);
+      uint64_t next = xtr_unpack_row(c.bytes.data(), c.bytes.size(), 0, c.two, c.unit, 1000, &px);
       EXPECT_EQ(next, c.next) << c.what;
       EXPECT_EQ(WrBytes(px.data, px.data + px.length), c.out) << c.what;
     });
@@ -460,13 +460,173 @@ TEST(XtrPict, UnpackRow) {
 
 TEST(XtrPict, OpcodeSizes) {
   const std::pair<int, int> sizes[] = {
-      {0x00, 0},  {0x1C, 0},  {0x38, 0},  {0x4C, 0},  {0x5A, 0},  {0x03, 2},  {0x04, 2},
+      {0x00, 0},  {0x1C, 0},  {0x38, 0},  {0x4C, 0},  {0x5A, 0},  {0x03, 2},  {0x04, 1},
       {0xA0, 2},  {0x23, 2},  {0x07, 4},  {0x21, 4},  {0x68, 4},  {0x6C, 4},  {0x1A, 6},
       {0x22, 6},  {0x02, 8},  {0x20, 8},  {0x34, 8},  {0x50, 8},  {0x60, 12}, {0x64, 12},
-      {0x0C00, 24}, {0x01, XTR_PICT_NO_SIZE}, {0x28, XTR_PICT_NO_SIZE},
-      {0x11, XTR_PICT_NO_SIZE}, {0x35, XTR_PICT_NO_SIZE}, {0x65, XTR_PICT_NO_SIZE},
-      {0x90, XTR_PICT_NO_SIZE}, {0xA1, XTR_PICT_NO_SIZE}, {0xFF, XTR_PICT_NO_SIZE},
-      {0x0100, XTR_PICT_NO_SIZE}, {0x8000, XTR_PICT_NO_SIZE}, {0x8200, XTR_PICT_NO_SIZE},
+      {0x0C00, 24},
+      // The reserved opcodes below 0x0100 with a fixed length.
+      {0x11, 1},  {0x15, 2},  {0x16, 2},  {0x17, 0},  {0x19, 0},  {0x35, 8},  {0x37, 8},
+      {0x3D, 0},  {0x47, 8},  {0x4F, 0},  {0x55, 8},  {0x5F, 0},  {0x65, 12}, {0x67, 12},
+      {0x6D, 4},  {0x6F, 4},  {0x7D, 0},  {0x7F, 0},  {0x88, 0},  {0x8F, 0},  {0xB0, 0},
+      {0xCF, 0},
+      // Counted, unknown, or no opcode of their own below 0x0100.
+      {0x01, XTR_PICT_NO_SIZE}, {0x28, XTR_PICT_NO_SIZE}, {0x12, XTR_PICT_NO_SIZE},
+      {0x14, XTR_PICT_NO_SIZE}, {0x24, XTR_PICT_NO_SIZE}, {0x75, XTR_PICT_NO_SIZE},
+      {0x90, XTR_PICT_NO_SIZE}, {0xA1, XTR_PICT_NO_SIZE}, {0xD0, XTR_PICT_NO_SIZE},
+      {0xFF, XTR_PICT_NO_SIZE}, {0x0100, XTR_PICT_NO_SIZE}, {0x8000, XTR_PICT_NO_SIZE},
+      {0x8200, XTR_PICT_NO_SIZE},
   };
   for (auto [op, size] : sizes) EXPECT_EQ(xtr_pict_opcode_size(op), size) << std::hex << op;
+}
+
+namespace {
+
+// A bitmap of one row of eight equal bytes: its data ends with the row's
+// count byte and one repeat run (3 bytes), so its length is odd.
+WrBitmap odd_bitmap(int top, int left, int index) {
+  WrBitmap bm = indexed_bitmap(8, 1, 8, std::vector<int>(8, index));
+  bm.dst = {top, left, top + 1, left + 8};
+  return bm;
+}
+
+// Which of the two odd bitmaps of a 2 x 8 frame (row 0 and row 1) were
+// painted, or the walk's text when it failed.
+std::string painted(const WrBytes& pict) {
+  Canvas c = canvas(pict);
+  if (!c.text.empty()) return c.text;
+  std::string s;
+  s += c.at(3, 0) == table_rgb(1) ? "first" : "-";
+  s += c.at(3, 1) == table_rgb(2) ? " second" : " -";
+  return s;
+}
+
+}  // namespace
+
+TEST(XtrPict, VersionTwoOpcodesStartAtEvenOffsets) {
+  for (bool pad : {true, false}) {
+    WrPict p;
+    p.pad = pad;
+    wr_pict_begin(&p, 2, {0, 0, 2, 8});
+    wr_pict_bitmap(&p, 0x98, odd_bitmap(0, 0, 1));
+    ASSERT_EQ(p.bytes.size() % 2, 1u);
+    wr_pict_bitmap(&p, 0x98, odd_bitmap(1, 0, 2));
+    wr_pict_end(&p);
+    // Without the pad byte QuickDraw would have written, the second bitmap
+    // is read one byte late and lost.
+    EXPECT_EQ(painted(p.bytes), pad ? "first second" : "first -") << pad;
+  }
+}
+
+TEST(XtrPict, OddTextDataIsPadded) {
+  // A DHText with an odd count and a LongText with an even count have odd
+  // data; the bitmap after each is read from the next even offset.
+  auto with_text = [](void (*text)(WrPict*)) {
+    WrPict p;
+    wr_pict_begin(&p, 2, {0, 0, 2, 8});
+    wr_pict_bitmap(&p, 0x98, odd_bitmap(0, 0, 1));
+    text(&p);
+    EXPECT_EQ(p.bytes.size() % 2, 1u);
+    wr_pict_bitmap(&p, 0x98, odd_bitmap(1, 0, 2));
+    wr_pict_end(&p);
+    return p.bytes;
+  };
+  EXPECT_EQ(painted(with_text([](WrPict* p) { wr_pict_dh_text(p, 3, "odd"); })), "first second");
+  EXPECT_EQ(painted(with_text([](WrPict* p) { wr_pict_long_text(p, 1, 2, "even"); })),
+            "first second");
+}
+
+TEST(XtrPict, VersionOneTextFaceHasOneByte) {
+  std::vector<int> idx = some_indexes(8, 2, 8);
+  WrPict p;
+  wr_pict_begin(&p, 1, {0, 0, 2, 8});
+  wr_pict_face(&p, 1);
+  wr_pict_bitmap(&p, 0x98, indexed_bitmap(8, 2, 8, idx));
+  wr_pict_end(&p);
+  Indexed r = indexed(p.bytes);
+  ASSERT_EQ(r.text, "");
+  EXPECT_EQ(r.pixels, idx);
+}
+
+TEST(XtrPict, ReservedOpcodesAreSkippedByTheirLengths) {
+  struct Case {
+    const char* rule;
+    int opcode;
+    WrBytes data;
+  };
+  const Case cases[] = {
+      {"no data", 0x0017, {}},
+      {"no data, high", 0x00B0, {}},
+      {"one byte", 0x0011, {2}},
+      {"two bytes", 0x0015, {0, 1}},
+      {"four bytes", 0x006D, {1, 2, 3, 4}},
+      {"eight bytes", 0x0035, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"twelve bytes", 0x0065, WrBytes(12, 0x98)},
+      {"a data-length word", 0x0024, {0, 3, 0x98, 0x98, 0x98}},
+      {"a data-length word, high", 0x00A2, {0, 0}},
+      {"a size word counting itself", 0x0075, {0, 5, 0x98, 0x98, 0x98}},
+      {"a size word counting itself, regions", 0x0085, {0, 2}},
+      {"a four-byte length", 0x00D0, {0, 0, 0, 3, 0x98, 0x98, 0x98}},
+  };
+  for (const Case& c : cases) {
+    WrPict p;
+    wr_pict_begin(&p, 2, {0, 0, 2, 8});
+    wr_pict_bitmap(&p, 0x98, odd_bitmap(0, 0, 1));
+    wr_pict_raw(&p, c.opcode, c.data);
+    wr_pict_bitmap(&p, 0x98, odd_bitmap(1, 0, 2));
+    wr_pict_end(&p);
+    EXPECT_EQ(painted(p.bytes), "first second") << c.rule;
+  }
+  // The colour patterns have no length of their own to skip by.
+  WrPict p;
+  wr_pict_begin(&p, 2, {0, 0, 2, 8});
+  wr_pict_bitmap(&p, 0x98, odd_bitmap(0, 0, 1));
+  wr_pict_raw(&p, 0x0012, {0, 1});
+  wr_pict_bitmap(&p, 0x98, odd_bitmap(1, 0, 2));
+  EXPECT_EQ(painted(p.bytes), "unknown picture opcode");
+}
+
+TEST(XtrPict, APackBitsRowStopsAtItsRowBytes) {
+  // Two rows of 8 row bytes whose runs would unpack to 128 and 8 bytes: the
+  // first is cut at 8, and the second still starts after the first's
+  // counted bytes.
+  WrBitmap bm = indexed_bitmap(8, 2, 8, std::vector<int>(16, 0));
+  bm.rows.clear();
+  WrPict p;
+  wr_pict_begin(&p, 2, {0, 0, 2, 8});
+  wr_pict_bitmap(&p, 0x98, bm);
+  wr_append(&p.bytes, WrBytes{2, 0x81, 5, 2, 0xF9, 6});
+  wr_pict_end(&p);
+  std::string message = xtr_try([&] {
+    PictBitmap got;
+    bool captured = false;
+    ASSERT_EQ(xtr_pict_walk(p.bytes.data(), p.bytes.size(), &got, &captured, nullptr), nullptr);
+    ASSERT_TRUE(captured);
+    EXPECT_EQ(got.pixel_length, 16u) << "no more than the bitmap holds";
+    EXPECT_EQ(got.row_length[0], 8u);
+    for (int x = 0; x < 8; x++) {
+      EXPECT_EQ(xtr_pixel_index(&got, x, 0), 5);
+      EXPECT_EQ(xtr_pixel_index(&got, x, 1), 6);
+    }
+  });
+  EXPECT_EQ(message, "");
+  // The same limit in words, and for a literal run.
+  const struct {
+    WrBytes bytes;
+    int unit;
+    uint64_t row_bytes;
+    WrBytes out;
+  } cut[] = {
+      {{3, 0xFE, 0xAB, 0xCD}, 2, 5, {0xAB, 0xCD, 0xAB, 0xCD, 0xAB}},
+      {{6, 4, 'a', 'b', 'c', 'd', 'e'}, 1, 3, {'a', 'b', 'c'}},
+      {{5, 0xFF, 7, 1, 'a', 'b'}, 1, 3, {7, 7, 'a'}},
+  };
+  for (const auto& c : cut) {
+    std::string m = xtr_try([&] {
+      PictPixels px{};
+      uint64_t next = xtr_unpack_row(c.bytes.data(), c.bytes.size(), 0, false, c.unit, c.row_bytes, &px);
+      EXPECT_EQ(next, c.bytes.size());
+      EXPECT_EQ(WrBytes(px.data, px.data + px.length), c.out);
+    });
+    EXPECT_EQ(m, "");
+  }
 }

@@ -171,7 +171,7 @@ ResourceTable read_fork(const ZipArchive* zip, int index) {
 
 // A sound into "<folder>/<stem>.wav"; true when written.
 bool sound_to(const ResourceEntry* e, const char* folder, const char* stem) {
-  char name[XTR_PATH_SIZE];
+  char name[PLAT_PATH_BYTES];
   plat_format(name, sizeof name, "%s/%s.wav", folder, stem);
   return xtr_snd_to_wav(e->data, e->length, name);
 }
@@ -231,7 +231,7 @@ void convert_pack(const ZipArchive* zip, const char* prefix, const XtrPackSpec* 
   }
   int mark = xtr_mark();
   ResourceTable fork = read_fork(zip, index);
-  char folder[XTR_PATH_SIZE];
+  char folder[PLAT_PATH_BYTES];
   xtr_make_folder("packs");
   if (pack->kind == XTR_PACK_SPRITES) {
     plat_format(folder, sizeof folder, "packs/%s/spr", pack->key);

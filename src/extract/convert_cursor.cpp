@@ -7,15 +7,14 @@
 //
 // The pixel map, at its offset: row bytes at +4 (top two bits are flags),
 // bounds top, left, bottom, right at +6..+12, pixel size at +32, and at +42
-// the offset of the colour table in the resource. The colour table: flags at
-// +4 (top bit: an entry's index is its position, not its value), entry count
-// - 1 at +6, then entries of 8 bytes: value, red, green, blue.
+// the offset of the colour table in the resource (extract/colour_table.h).
 //
 // The game's .cur file spells the image as letters: the colours actually
 // defined are numbered in increasing index order, and an opaque pixel of
 // colour k is the k-th lowercase letter; "." is transparent.
 #include "extract/convert_other.h"
 #include "extract/bytes.h"
+#include "extract/colour_table.h"
 #include "extract/run.h"
 
 void xtr_crsr_to_cur(const uint8_t* data, uint64_t size, const char* name) {
@@ -31,18 +30,9 @@ void xtr_crsr_to_cur(const uint8_t* data, uint64_t size, const char* name) {
     xtr_fail("the cursor is not in the format I know");
 
   // The colour table: which indexes it defines and their colours.
-  const uint64_t table = xtr_u32(r, pixmap + 42);
-  const bool by_position = (xtr_u16(r, table + 4) & 0x8000) != 0;
-  const uint32_t entries = xtr_u16(r, table + 6) + 1;
-  bool defined[256] = {};
+  uint8_t defined[256] = {};
   uint8_t colours[256][3] = {};
-  for (uint32_t i = 0; i < entries; i++) {
-    uint64_t e = table + 8 + 8 * (uint64_t)i;
-    uint32_t index = by_position ? i : xtr_u16(r, e);
-    if (index >= 256) continue;
-    defined[index] = true;
-    for (int c = 0; c < 3; c++) colours[index][c] = (uint8_t)xtr_u8(r, e + 2 + 2 * (uint64_t)c);
-  }
+  xtr_read_colour_table(r, xtr_u32(r, pixmap + 42), XTR_INDEX_BY_FLAGS, defined, colours);
   int number[256];
   int n = 0;
   for (int i = 0; i < 256; i++) number[i] = defined[i] ? n++ : 0;

@@ -36,7 +36,7 @@ RgbPalette make_font_palette() {
 // Writes "<base>.bmp" from index bytes and "<base>.fnt" from the text.
 void write_font_files(const char* base, int width, int height, const uint8_t* strike,
                       const void* fnt, uint64_t fnt_length) {
-  char name[XTR_PATH_SIZE];
+  char name[PLAT_PATH_BYTES];
   plat_format(name, sizeof name, "%s.bmp", base);
   xtr_write_bmp(name, width, height, strike, xtr_font_palette());
   plat_format(name, sizeof name, "%s.fnt", base);

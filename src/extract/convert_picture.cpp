@@ -4,36 +4,11 @@
 #include <cstring>
 
 #include "extract/bytes.h"
+#include "extract/colour_table.h"
 #include "extract/pict.h"
 #include "extract/run.h"
 
 namespace {
-
-// Format notes: a colour table as it sits in 'clut', 'cicn' and 'ppat'.
-//
-//   +0  seed (4)
-//   +4  flags (2): with the top bit set an entry's index is its position,
-//       else its value field
-//   +6  size (2): the number of entries - 1
-//   +8  entries of 8 bytes: value, red, green, blue (2 each; the high byte
-//       of each component is the 8-bit colour)
-//
-// Reads the table at pos into colours (and defined, when given) for indexes
-// below 256; returns the position after the last entry.
-uint64_t read_colour_table(XtrBytes b, uint64_t pos, uint8_t* defined, uint8_t (*colours)[3]) {
-  bool by_position = (xtr_u16(b, pos + 4) & 0x8000) != 0;
-  uint32_t entries = xtr_u16(b, pos + 6) + 1;
-  uint64_t at = pos + 8;
-  for (uint32_t k = 0; k < entries; k++, at += 8) {
-    uint32_t index = by_position ? k : xtr_u16(b, at);
-    if (index >= 256) continue;
-    if (defined) defined[index] = 1;
-    colours[index][0] = (uint8_t)xtr_u8(b, at + 2);
-    colours[index][1] = (uint8_t)xtr_u8(b, at + 4);
-    colours[index][2] = (uint8_t)xtr_u8(b, at + 6);
-  }
-  return at;
-}
 
 // The colours of a decoded picture as the source of a mapping: its own
 // table when that defines anything, else the one-bit default of white 0 and
@@ -108,19 +83,11 @@ bool cicn_opaque(const CicnImage* icon, int x, int y) {
 }  // namespace
 
 RgbPalette xtr_clut_palette(const uint8_t* data, uint64_t size) {
-  // Format notes: a 'clut' is a colour table (above) whose value field
-  // always gives the index; its flags are not read. A later entry with the
-  // same value overwrites an earlier one.
-  XtrBytes b = {data, size};
+  // A 'clut' is a colour table whose value field always gives the index
+  // (its low byte); the flags are not read. Indexes no entry names stay
+  // black.
   RgbPalette p = {};
-  uint32_t entries = (size >= 8 ? xtr_u16(b, 6) : 0) + 1;
-  for (uint32_t k = 0; k < entries; k++) {
-    uint64_t at = 8 + 8 * (uint64_t)k;
-    uint8_t* c = p.colours[xtr_u16(b, at) & 0xFF];
-    c[0] = (uint8_t)xtr_u8(b, at + 2);
-    c[1] = (uint8_t)xtr_u8(b, at + 4);
-    c[2] = (uint8_t)xtr_u8(b, at + 6);
-  }
+  xtr_read_colour_table(XtrBytes{data, size}, 0, XTR_INDEX_VALUE_LOW_BYTE, nullptr, p.colours);
   return p;
 }
 
@@ -235,7 +202,7 @@ void xtr_sprite_sheet(const uint8_t* pict, uint64_t size, const SpriteSpec* layo
     }
   }
 
-  char name[XTR_PATH_SIZE];
+  char name[PLAT_PATH_BYTES];
   plat_format(name, sizeof name, "%s/%s.bmp", folder, layout->name);
   xtr_write_bmp(name, (int)w, (int)(frames * h), sheet, palette);
   char line[80];
@@ -278,8 +245,8 @@ CicnImage xtr_cicn_parse(const uint8_t* data, uint64_t size) {
   icon.mask_length = size > 82 ? std::min(mask_size, size - 82) : 0;
   if (icon.mask_length > 0) icon.mask = data + 82;
 
-  uint64_t pixels_at = read_colour_table(b, 82 + mask_size + one_bit_size, icon.defined,
-                                         icon.colours);
+  uint64_t pixels_at = xtr_read_colour_table(b, 82 + mask_size + one_bit_size, XTR_INDEX_BY_FLAGS,
+                                             icon.defined, icon.colours);
   uint64_t row_bytes = xtr_u16(b, 4) & 0x3FFF;
   int per_byte = 8 / depth;
   icon.pixels = (uint8_t*)xtr_alloc((uint64_t)icon.width * (uint64_t)icon.height);
@@ -354,7 +321,7 @@ void xtr_ppat_to_bmp(const uint8_t* data, uint64_t size, const RgbPalette* palet
   uint64_t row_bytes = xtr_u16(b, map_at + 4) & 0x3FFF;
 
   uint8_t colours[256][3] = {};
-  read_colour_table(b, xtr_u32(b, map_at + 42), nullptr, colours);
+  xtr_read_colour_table(b, xtr_u32(b, map_at + 42), XTR_INDEX_BY_FLAGS, nullptr, colours);
 
   uint8_t used[256] = {};
   uint8_t* out = (uint8_t*)xtr_alloc((uint64_t)width * (uint64_t)height);

@@ -11,7 +11,7 @@
 namespace {
 
 struct XtrOutput {
-  char folder[XTR_FOLDER_SIZE];
+  char folder[PLAT_PATH_BYTES];
   int files_written;
   XtrProgressFn progress;
   void* context;
@@ -73,15 +73,14 @@ void xtr_progress(const char* fmt, ...) {
 }
 
 void xtr_make_folder(const char* name) {
-  char path[XTR_PATH_SIZE];
-  plat_format(path, sizeof path, "%s/%s", xtr_out.folder, name);
-  SDL_CreateDirectory(path);
+  char path[PLAT_PATH_BYTES];
+  if (plat_join_path(path, xtr_out.folder, "%s", name)) SDL_CreateDirectory(path);
 }
 
 void xtr_write_file(const char* name, const void* bytes, uint64_t length) {
-  char path[XTR_PATH_SIZE];
-  plat_format(path, sizeof path, "%s/%s", xtr_out.folder, name);
-  FILE* f = std::fopen(path, "wb");
+  char path[PLAT_PATH_BYTES];
+  // A path too long is never cut into the name of some other file.
+  FILE* f = plat_join_path(path, xtr_out.folder, "%s", name) ? std::fopen(path, "wb") : nullptr;
   if (!f) xtr_fail("cannot write %s", path);
   // The file is closed before any failure: xtr_fail leaves at once.
   bool short_write = length > 0 && std::fwrite(bytes, 1, (size_t)length, f) != length;

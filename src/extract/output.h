@@ -10,10 +10,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/path.h"
 #include "platform/text.h"
 
-constexpr int XTR_FOLDER_SIZE = 1200;   // the output folder, 1199 characters
-constexpr int XTR_PATH_SIZE = 1400;     // a written file's path, 1399 characters
 constexpr int XTR_PROGRESS_SIZE = 300;  // a progress line, 299 characters
 constexpr int XTR_BUF_FORMAT_SIZE = 600;  // one xtr_buf_format piece, 599 characters
 
@@ -35,8 +34,8 @@ struct GrowBuffer {
   uint64_t capacity;
 };
 
-// Starts the output of a run: copies the folder (cut to 1199 characters),
-// sets the files written to 0 and stores the callback and its context (both
+// Starts the output of a run: copies the folder (a path buffer; one too long
+// for it makes every file's path too long), sets the files written to 0 and stores the callback and its context (both
 // may be null).
 void xtr_output_begin(const char* folder, XtrProgressFn progress, void* context);
 // Clears the callback and its context; the folder and the count stay
@@ -52,7 +51,8 @@ void xtr_progress(const char* fmt, ...) PLAT_PRINTF(1, 2);
 
 // Makes the folder "%s/%s" (output folder, name) with SDL_CreateDirectory,
 // intermediate folders included. Its result is not looked at: a folder that
-// cannot be made shows up as "cannot write %s" at the first file in it.
+// cannot be made (or whose path is too long) shows up as "cannot write %s"
+// at the first file in it.
 void xtr_make_folder(const char* name);
 
 // Writes one whole file and counts it; after every fourth file the callback

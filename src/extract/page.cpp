@@ -73,8 +73,17 @@ void add_rect(PageWalk* w, char kind) {
   item->e = fg_index(w);
 }
 
-bool is_bitmap_opcode(uint32_t op) {
-  return op == 0x90 || op == 0x91 || (op >= 0x98 && op <= 0x9B);
+// Every other opcode is skipped by the length the picture decoder's table
+// gives it, except those the page cannot follow: the walk ends at an opcode
+// whose length is unknown, at a QuickTime picture, at a polygon or region to
+// draw, and at every opcode from 0x0100 up but the version 2 header.
+bool skipped(uint32_t op, const XtrBytes& p, uint64_t pos, uint64_t* next) {
+  if (op >= 0x0100 && op != 0x0C00) return false;
+  if (xtr_pict_opcode_rule((int)op).rule == PICT_OUTLINE) return false;
+  uint64_t length = 0;
+  if (xtr_pict_data_length(p.data, p.size, pos + 2, (int)op, &length)) return false;
+  *next = pos + 2 + length;
+  return true;
 }
 
 // Format notes: the opcodes the walk understands (version 2: every opcode
@@ -89,8 +98,7 @@ bool is_bitmap_opcode(uint32_t op) {
 //   0x0030..0x0034 frame/paint/erase/invert/fill a rectangle: top, left,
 //          bottom, right; 0x0038..0x003C the same on the last rectangle
 //   0x0090, 0x0091, 0x0098..0x009B the bitmap opcodes
-// Every other opcode is skipped by its length, or ends the walk when its
-// length is not fixed.
+// Every other opcode is skipped (above).
 void walk(PageWalk* w) {
   XtrBytes p = w->pict;
   uint64_t pos = 10;
@@ -100,12 +108,6 @@ void walk(PageWalk* w) {
     uint64_t next;
     if (op == 0x00FF) {
       break;
-    } else if (op == 0x0C00) {
-      next = pos + 26;
-    } else if (op == 0x0001) {
-      next = pos + 2 + xtr_u16(p, pos + 2);
-    } else if (op == 0x00A1) {
-      next = pos + 6 + xtr_u16(p, pos + 4);
     } else if (op == 0x0003) {
       w->font = xtr_s16(p, pos + 2);
       next = pos + 4;
@@ -120,8 +122,6 @@ void walk(PageWalk* w) {
       w->fg_g = (int)xtr_u8(p, pos + 4);
       w->fg_b = (int)xtr_u8(p, pos + 6);
       next = pos + 8;
-    } else if (op >= 0x002C && op <= 0x002F) {
-      next = pos + 4 + xtr_u16(p, pos + 2);
     } else if (op == 0x0020) {
       PageDrawItem* item = add_item(w, 'L');
       item->a = xtr_s16(p, pos + 4);
@@ -154,7 +154,7 @@ void walk(PageWalk* w) {
     } else if (op >= 0x0038 && op <= 0x003C) {
       add_rect(w, op == 0x0039 ? 'R' : 'F');
       next = pos + 2;
-    } else if (is_bitmap_opcode(op)) {
+    } else if (xtr_pict_is_bitmap((int)op)) {
       if (w->bitmap_count == XTR_PAGE_MAX_BITMAPS) break;
       int slot = w->bitmap_count++;
       PictBitmap* bm = &w->bitmaps[slot];
@@ -165,18 +165,10 @@ void walk(PageWalk* w) {
       item->c = slot;
       item->d = bm->dest.right - bm->dest.left;
       item->e = bm->dest.bottom - bm->dest.top;
-    } else if (op == 0x0011) {
-      next = pos + 3;
-    } else if (op == 0x0015 || op == 0x0016) {
-      next = pos + 4;
-    } else if (op >= 0x0017 && op <= 0x0019) {
-      next = pos + 2;
-    } else {
-      int length = xtr_pict_opcode_size((int)op);
-      if (length == XTR_PICT_NO_SIZE) break;
-      next = pos + 2 + (uint64_t)length;
+    } else if (!skipped(op, p, pos, &next)) {
+      break;
     }
-    pos = (next + 1) & ~uint64_t(1);
+    pos = xtr_pict_even(next);
   }
 }
 
@@ -197,7 +189,7 @@ void write_text(const PageWalk* w, const char* name, int dx, int dy) {
                      it->d - dy, it->e);
     }
   }
-  char file[XTR_PATH_SIZE];
+  char file[PLAT_PATH_BYTES];
   plat_format(file, sizeof file, "%s.txt", name);
   xtr_write_file(file, text.data, text.length);
 }
@@ -218,7 +210,7 @@ void write_image(const PageWalk* w, const char* name, int n) {
       }
     }
   }
-  char file[XTR_PATH_SIZE];
+  char file[PLAT_PATH_BYTES];
   plat_format(file, sizeof file, "%s_img%d.bmp", name, n);
   xtr_write_bmp(file, bm->width, bm->height, out, w->palette);
   xtr_release_to(mark);  // each image goes as soon as it is written

@@ -5,7 +5,10 @@
 // use two-byte opcodes. Each opcode is followed by its data, whose length is
 // fixed, counted by the data itself (a size word, a count byte, a length
 // word), or, for unused opcodes from 0x0100 up, told by the opcode number so
-// that old readers can skip new opcodes. 0x00FF ends the picture.
+// that old readers can skip new opcodes; QuickDraw gives even its reserved
+// opcodes a length for the same reason. In version 2 the data of an opcode
+// is padded to an even length, so that every opcode starts at an even
+// offset from the start of the picture. 0x00FF ends the picture.
 //
 // The bitmap opcodes carry a bitmap or a pixel map:
 //
@@ -18,7 +21,8 @@
 //    (entries - 1), entries of value, red, green, blue (u16 each)]
 //   source rectangle, destination rectangle, transfer mode u16
 //   [mask region: a size word counting itself, Rgn opcodes only]
-//   the rows: raw, or PackBits with a byte count ahead of each row
+//   the rows: raw, or PackBits with a byte count ahead of each row; a row
+//   never unpacks to more than its row bytes
 //
 // PackBits: a flag byte f below 128 is followed by f + 1 literal units; a
 // flag byte f from 128 up is followed by one unit that repeats 257 - f times.
@@ -29,9 +33,11 @@
 // to a read outside it.
 #include "extract/pict.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "extract/bytes.h"
+#include "extract/colour_table.h"
 #include "extract/run.h"
 
 namespace {
@@ -39,46 +45,59 @@ namespace {
 using Pict = XtrBytes;
 
 
-bool is_bitmap_opcode(int op) {
-  return op == 0x90 || op == 0x91 || (op >= 0x98 && op <= 0x9B);
-}
-
 const char NO_BITMAP_OPS[] = "no bitmap ops (vector-only PICT)";
 
-// The data length of a non-bitmap opcode whose data starts at pos: set
-// *length, or answer the text that ends the walk.
-const char* opcode_length(const Pict* p, uint64_t pos, int op, uint64_t* length) {
-  int fixed = xtr_pict_opcode_size(op);
-  if (fixed != XTR_PICT_NO_SIZE) {
-    *length = (uint64_t)fixed;
-    return nullptr;
+// The opcode table: the rows cover every opcode below 0x0100 in order; from
+// 0x0100 up the opcode number tells the length.
+struct OpcodeRow {
+  int first, last;
+  PictDataRule rule;
+  int bytes;
+};
+constexpr OpcodeRow OPCODES[] = {
+    {0x00, 0x00, PICT_FIXED, 0},         {0x01, 0x01, PICT_SIZE_WORD, 0},  // clip region
+    {0x02, 0x02, PICT_FIXED, 8},         {0x03, 0x03, PICT_FIXED, 2},
+    {0x04, 0x04, PICT_FIXED, 1},  // text face: one byte (two on disk in version 2)
+    {0x05, 0x05, PICT_FIXED, 2},         {0x06, 0x07, PICT_FIXED, 4},
+    {0x08, 0x08, PICT_FIXED, 2},         {0x09, 0x0A, PICT_FIXED, 8},
+    {0x0B, 0x0C, PICT_FIXED, 4},         {0x0D, 0x0D, PICT_FIXED, 2},
+    {0x0E, 0x0F, PICT_FIXED, 4},         {0x10, 0x10, PICT_FIXED, 8},
+    {0x11, 0x11, PICT_FIXED, 1},  // the version
+    {0x12, 0x14, PICT_UNKNOWN, 0},  // colour patterns
+    {0x15, 0x16, PICT_FIXED, 2},         {0x17, 0x19, PICT_FIXED, 0},
+    {0x1A, 0x1B, PICT_FIXED, 6},         {0x1C, 0x1C, PICT_FIXED, 0},
+    {0x1D, 0x1D, PICT_FIXED, 6},         {0x1E, 0x1E, PICT_FIXED, 0},
+    {0x1F, 0x1F, PICT_FIXED, 6},         {0x20, 0x20, PICT_FIXED, 8},
+    {0x21, 0x21, PICT_FIXED, 4},         {0x22, 0x22, PICT_FIXED, 6},
+    {0x23, 0x23, PICT_FIXED, 2},         {0x24, 0x27, PICT_LENGTH_WORD, 0},
+    {0x28, 0x28, PICT_COUNTED_TEXT, 4},  {0x29, 0x2A, PICT_COUNTED_TEXT, 1},
+    {0x2B, 0x2B, PICT_COUNTED_TEXT, 2},  {0x2C, 0x2F, PICT_LENGTH_WORD, 0},
+    // Rectangles, rounded rectangles, ovals: five shapes and three reserved
+    // opcodes with a rectangle, then the same on the last shape, no data.
+    {0x30, 0x37, PICT_FIXED, 8},         {0x38, 0x3F, PICT_FIXED, 0},
+    {0x40, 0x47, PICT_FIXED, 8},         {0x48, 0x4F, PICT_FIXED, 0},
+    {0x50, 0x57, PICT_FIXED, 8},         {0x58, 0x5F, PICT_FIXED, 0},
+    {0x60, 0x67, PICT_FIXED, 12},        {0x68, 0x6F, PICT_FIXED, 4},  // arcs
+    {0x70, 0x74, PICT_OUTLINE, 0},       {0x75, 0x77, PICT_SIZE_WORD, 0},  // polygons
+    {0x78, 0x7C, PICT_OUTLINE, 0},       {0x7D, 0x7F, PICT_FIXED, 0},
+    {0x80, 0x84, PICT_OUTLINE, 0},       {0x85, 0x87, PICT_SIZE_WORD, 0},  // regions
+    {0x88, 0x8F, PICT_FIXED, 0},         {0x90, 0x91, PICT_BITMAP, 0},
+    {0x92, 0x97, PICT_LENGTH_WORD, 0},   {0x98, 0x9B, PICT_BITMAP, 0},
+    {0x9C, 0x9F, PICT_LENGTH_WORD, 0},   {0xA0, 0xA0, PICT_FIXED, 2},
+    {0xA1, 0xA1, PICT_LENGTH_WORD, 2},   {0xA2, 0xAF, PICT_LENGTH_WORD, 0},  // comments
+    {0xB0, 0xCF, PICT_FIXED, 0},         {0xD0, 0xFE, PICT_LENGTH_LONG, 0},
+    {0xFF, 0xFF, PICT_END, 0},
+};
+
+constexpr bool rows_cover_every_opcode() {
+  int next = 0;
+  for (const OpcodeRow& row : OPCODES) {
+    if (row.first != next || row.last < row.first) return false;
+    next = row.last + 1;
   }
-  if (op == 0x01 || (op >= 0x70 && op <= 0x74) || (op >= 0x78 && op <= 0x7C) ||
-      (op >= 0x80 && op <= 0x84)) {
-    *length = xtr_u16(*p, pos);  // a region or polygon: its size word counts itself
-  } else if (op == 0x28) {
-    *length = 5 + (uint64_t)xtr_u8(*p, pos + 4);
-  } else if (op == 0x29 || op == 0x2A) {
-    *length = 2 + (uint64_t)xtr_u8(*p, pos + 1);
-  } else if (op == 0x2B) {
-    *length = 3 + (uint64_t)xtr_u8(*p, pos + 2);
-  } else if (op == 0x2C) {
-    *length = 2 + (uint64_t)xtr_u16(*p, pos);
-  } else if (op == 0xA1) {
-    *length = 4 + (uint64_t)xtr_u16(*p, pos + 2);
-  } else if (op == 0x8200 || op == 0x8201) {
-    return "QuickTime PICT";
-  } else if (op < 0x0100) {
-    return "unknown picture opcode";
-  } else if (op < 0x8000) {
-    *length = 2 * (uint64_t)(op >> 8);
-  } else if (op < 0x8100) {
-    *length = 0;
-  } else {
-    *length = 4 + (uint64_t)xtr_u32(*p, pos);
-  }
-  return nullptr;
+  return next == 0x100;
 }
+static_assert(rows_cover_every_opcode(), "the opcode rows run from 0x00 to 0xFF without gaps");
 
 void grow(PictPixels* px, uint64_t more) {
   uint64_t need = px->length + more;
@@ -98,21 +117,6 @@ void append_bytes(const Pict* p, uint64_t pos, uint64_t n, PictPixels* px) {
   if (inside) std::memcpy(px->data + px->length, p->data + pos, (size_t)inside);
   std::memset(px->data + px->length + inside, 0, (size_t)(n - inside));
   px->length += n;
-}
-
-void read_colour_table(const Pict* p, uint64_t* pos, PictBitmap* bm) {
-  uint32_t flags = xtr_u16(*p, *pos + 4);
-  uint32_t entries = xtr_u16(*p, *pos + 6) + 1;
-  *pos += 8;
-  for (uint32_t i = 0; i < entries; i++, *pos += 8) {
-    uint32_t index = (flags & 0x8000) ? i : xtr_u16(*p, *pos);
-    if (index >= 256) continue;
-    bm->defined[index] = 1;
-    bm->colours[index][0] = (uint8_t)xtr_u8(*p, *pos + 2);
-    bm->colours[index][1] = (uint8_t)xtr_u8(*p, *pos + 4);
-    bm->colours[index][2] = (uint8_t)xtr_u8(*p, *pos + 6);
-  }
-  bm->has_colour_table = 1;
 }
 
 // The byte of a row, 0 past its length.
@@ -140,66 +144,72 @@ void paint(const PictBitmap* bm, const PictRect* frame, RgbCanvas* canvas) {
 
 }  // namespace
 
+PictOpcodeRule xtr_pict_opcode_rule(int op) {
+  if (op < 0 || op > 0xFFFF) return {PICT_UNKNOWN, 0};
+  if (op <= 0xFF) {
+    for (const OpcodeRow& row : OPCODES)
+      if (op <= row.last) return {row.rule, row.bytes};
+  }
+  if (op == 0x0C00) return {PICT_FIXED, 24};  // the version 2 header
+  if (op < 0x8000) return {PICT_HIGH_BYTE, 0};
+  if (op < 0x8100) return {PICT_FIXED, 0};
+  if (op == 0x8200 || op == 0x8201) return {PICT_QUICKTIME, 0};
+  return {PICT_LENGTH_LONG, 0};
+}
+
+bool xtr_pict_is_bitmap(int op) { return xtr_pict_opcode_rule(op).rule == PICT_BITMAP; }
+
 int xtr_pict_opcode_size(int op) {
-  if (op == 0x0C00) return 24;
-  if (op < 0 || op > 0xFF) return XTR_PICT_NO_SIZE;
-  int low = op & 0x0F;
-  switch (op) {
-    case 0x00: case 0x1C: case 0x1E:
-      return 0;
-    case 0x03: case 0x04: case 0x05: case 0x08: case 0x0D: case 0x23: case 0xA0:
-      return 2;
-    case 0x06: case 0x07: case 0x0B: case 0x0C: case 0x0E: case 0x0F: case 0x21:
-      return 4;
-    case 0x1A: case 0x1B: case 0x1D: case 0x1F: case 0x22:
-      return 6;
-    case 0x02: case 0x09: case 0x0A: case 0x10: case 0x20:
-      return 8;
-    default:
-      break;
+  const PictOpcodeRule r = xtr_pict_opcode_rule(op);
+  return r.rule == PICT_FIXED && (op <= 0xFF || op == 0x0C00) ? r.bytes : XTR_PICT_NO_SIZE;
+}
+
+const char* xtr_pict_data_length(const uint8_t* pict, uint64_t length, uint64_t pos, int op,
+                                 uint64_t* data) {
+  const Pict p{pict, length};
+  const PictOpcodeRule r = xtr_pict_opcode_rule(op);
+  const uint64_t n = (uint64_t)r.bytes;
+  switch (r.rule) {
+    case PICT_FIXED: *data = n; return nullptr;
+    case PICT_SIZE_WORD:
+    case PICT_OUTLINE: *data = xtr_u16(p, pos); return nullptr;
+    case PICT_LENGTH_WORD: *data = n + 2 + xtr_u16(p, pos + n); return nullptr;
+    case PICT_LENGTH_LONG: *data = 4 + (uint64_t)xtr_u32(p, pos); return nullptr;
+    case PICT_COUNTED_TEXT: *data = n + 1 + xtr_u8(p, pos + n); return nullptr;
+    case PICT_HIGH_BYTE: *data = 2 * (uint64_t)(op >> 8); return nullptr;
+    case PICT_QUICKTIME: return "QuickTime PICT";
+    default: return "unknown picture opcode";
   }
-  // The shape families: frame, paint, erase, invert, fill (low nibble 0-4),
-  // and the same on the last shape (8-C).
-  bool explicit_shape = low <= 4, same_shape = low >= 8 && low <= 0xC;
-  switch (op >> 4) {
-    case 0x3: case 0x4: case 0x5:  // rectangles, rounded rectangles, ovals
-      if (explicit_shape) return 8;
-      if (same_shape) return 0;
-      break;
-    case 0x6:  // arcs
-      if (explicit_shape) return 12;
-      if (same_shape) return 4;
-      break;
-    default:
-      break;
-  }
-  return XTR_PICT_NO_SIZE;
 }
 
 uint64_t xtr_unpack_row(const uint8_t* pict, uint64_t length, uint64_t pos, bool two_byte_count,
-                        int unit, PictPixels* px) {
+                        int unit, uint64_t row_bytes, PictPixels* px) {
   Pict p{pict, length};
   uint64_t count = two_byte_count ? xtr_u16(p, pos) : xtr_u8(p, pos);
   pos += two_byte_count ? 2 : 1;
   uint64_t end = pos + count;
   uint64_t at = pos;
-  while (at < end) {
+  // What the row may still take: runs that would go past its row bytes are
+  // cut there, and the rest of its runs is skipped.
+  uint64_t room = row_bytes;
+  while (at < end && room > 0) {
     uint32_t flag = xtr_u8(p, at++);
     if (flag < 128) {
       uint64_t n = (uint64_t)(flag + 1) * (uint64_t)unit;
-      append_bytes(&p, at, n, px);
+      append_bytes(&p, at, std::min(n, room), px);
+      room -= std::min(n, room);
       at += n;
     } else {
-      uint64_t times = 257 - flag;
-      uint64_t n = times * (uint64_t)unit;
+      uint64_t n = std::min((257 - flag) * (uint64_t)unit, room);
       grow(px, n);
       uint8_t* to = px->data + px->length;
       if (unit == 1) {
-        std::memset(to, (int)xtr_u8(p, at), (size_t)times);
+        std::memset(to, (int)xtr_u8(p, at), (size_t)n);
       } else {
         for (uint64_t k = 0; k < n; k++) to[k] = (uint8_t)xtr_u8(p, at + k % (uint64_t)unit);
       }
       px->length += n;
+      room -= n;
       at += (uint64_t)unit;
     }
   }
@@ -223,7 +233,10 @@ uint64_t xtr_pict_bitmap(const uint8_t* pict, uint64_t length, uint64_t pos, int
     bm->pixel_size = (int)xtr_u16(p, pos + 18);
     bm->component_count = (int)xtr_u16(p, pos + 20);
     pos += 36;
-    if (!direct) read_colour_table(&p, &pos, bm);
+    if (!direct) {
+      pos = xtr_read_colour_table(p, pos, XTR_INDEX_BY_FLAGS, bm->defined, bm->colours);
+      bm->has_colour_table = 1;
+    }
   }
   pos += 8;  // source rectangle
   bm->dest = PictRect{xtr_s16(p, pos), xtr_s16(p, pos + 2), xtr_s16(p, pos + 4), xtr_s16(p, pos + 6)};
@@ -247,7 +260,7 @@ uint64_t xtr_pict_bitmap(const uint8_t* pict, uint64_t length, uint64_t pos, int
   for (int y = 0; y < height; y++) {
     bm->row_start[y] = px.length;
     if (packed) {
-      pos = xtr_unpack_row(pict, length, pos, n > 250, unit, &px);
+      pos = xtr_unpack_row(pict, length, pos, n > 250, unit, n, &px);
     } else {
       uint64_t inside = pos < length ? length - pos : 0;
       append_bytes(&p, pos, n < inside ? n : inside, &px);
@@ -304,8 +317,8 @@ PictRgb xtr_pixel_rgb(const PictBitmap* bm, int x, int y) {
 
 // 1. The frame and, for a canvas, its size. 2. The version and the first
 // opcode. 3. The opcode loop: bitmaps are decoded (captured, painted), every
-// other opcode is stepped over by its data length, until the end opcode or
-// the end of the picture.
+// other opcode is stepped over by its data length (in version 2 rounded up
+// to an even offset), until the end opcode or the end of the picture.
 const char* xtr_pict_walk(const uint8_t* pict, uint64_t length, PictBitmap* capture,
                           bool* captured, RgbCanvas* canvas) {
   Pict p{pict, length};
@@ -336,7 +349,7 @@ const char* xtr_pict_walk(const uint8_t* pict, uint64_t length, PictBitmap* capt
     int op = v2 ? (int)xtr_u16(p, pos) : (int)pict[pos];
     pos += opsize;
     if (op == 0xFF) break;
-    if (is_bitmap_opcode(op)) {
+    if (xtr_pict_is_bitmap(op)) {
       // A bitmap that is neither captured nor needed any more is released
       // once painted, so pictures of many bitmaps cost the memory of one.
       int mark = xtr_mark();
@@ -351,11 +364,12 @@ const char* xtr_pict_walk(const uint8_t* pict, uint64_t length, PictBitmap* capt
       } else {
         xtr_release_to(mark);
       }
-      continue;
+    } else {
+      uint64_t data = 0;
+      if (const char* text = xtr_pict_data_length(pict, length, pos, op, &data)) return text;
+      pos += data;
     }
-    uint64_t data = 0;
-    if (const char* text = opcode_length(&p, pos, op, &data)) return text;
-    pos += data;
+    if (v2) pos = xtr_pict_even(pos);
   }
   return bitmaps > 0 ? nullptr : NO_BITMAP_OPS;
 }

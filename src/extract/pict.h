@@ -16,6 +16,27 @@ constexpr int XTR_PICT_MAX_SIDE = 4096;
 // xtr_pict_opcode_size's answer for an opcode without a fixed length.
 constexpr int XTR_PICT_NO_SIZE = -1;
 
+// How the data after an opcode is measured: one row of the opcode table
+// that both picture walks read.
+enum PictDataRule {
+  PICT_FIXED,         // `bytes` bytes
+  PICT_SIZE_WORD,     // a u16 at the start of the data counts the data, itself included
+  PICT_OUTLINE,       // the same, for a polygon or region that is drawn
+  PICT_LENGTH_WORD,   // `bytes` bytes, a u16 length, then that many bytes
+  PICT_LENGTH_LONG,   // a u32 length, then that many bytes
+  PICT_COUNTED_TEXT,  // `bytes` bytes, a count byte, then that many bytes
+  PICT_HIGH_BYTE,     // 2 x the opcode's high byte (unused opcodes from 0x0100 up)
+  PICT_BITMAP,        // a bitmap opcode (xtr_pict_bitmap)
+  PICT_END,           // the end of the picture
+  PICT_QUICKTIME,     // a QuickTime picture, which is not read
+  PICT_UNKNOWN,       // no length is known: the walk cannot go on
+};
+
+struct PictOpcodeRule {
+  PictDataRule rule;
+  int bytes;
+};
+
 struct PictRect {
   int top, left, bottom, right;
 };
@@ -76,16 +97,29 @@ const char* xtr_pict_walk(const uint8_t* pict, uint64_t length, PictBitmap* capt
 uint64_t xtr_pict_bitmap(const uint8_t* pict, uint64_t length, uint64_t pos, int opcode,
                          PictBitmap* bitmap);
 
+// The opcode table's row for an opcode.
+PictOpcodeRule xtr_pict_opcode_rule(int opcode);
+bool xtr_pict_is_bitmap(int opcode);
 // The fixed data length of an opcode, or XTR_PICT_NO_SIZE when its length is
 // not fixed (or it is not known at all). Of the opcodes from 0x0100 up only
 // 0x0C00 (the version 2 header) is known here.
 int xtr_pict_opcode_size(int opcode);
+// The data length of a non-bitmap opcode whose data starts at pos, read from
+// the counts the data carries (a count that lies past the picture counts as
+// 0): null with *data_length set, or the text that ends a walk, "QuickTime
+// PICT" or "unknown picture opcode".
+const char* xtr_pict_data_length(const uint8_t* pict, uint64_t length, uint64_t pos, int opcode,
+                                 uint64_t* data_length);
+// In a version 2 picture every opcode starts at an even offset from the
+// picture's start: QuickDraw pads odd data with one byte.
+inline uint64_t xtr_pict_even(uint64_t pos) { return pos + (pos & 1); }
 
 // Unpacks one PackBits row starting at pos (its byte count, one or two bytes,
-// then the runs of unit-byte units) onto the end of pixels; returns where the
-// next row starts.
+// then the runs of unit-byte units) onto the end of pixels, at most
+// row_bytes bytes of it (the rest of the row's runs are skipped); returns
+// where the next row starts, right after the counted bytes.
 uint64_t xtr_unpack_row(const uint8_t* pict, uint64_t length, uint64_t pos, bool two_byte_count,
-                        int unit, PictPixels* pixels);
+                        int unit, uint64_t row_bytes, PictPixels* pixels);
 
 int xtr_pixel_index(const PictBitmap* bitmap, int x, int y);
 PictRgb xtr_pixel_rgb(const PictBitmap* bitmap, int x, int y);

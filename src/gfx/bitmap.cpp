@@ -9,6 +9,17 @@
 
 #include "gfx/clip.h"
 
+bool gfx_load_bmp_at(Bitmap* bitmap, const char* folder, const char* name_fmt, ...) {
+  char path[PLAT_PATH_BYTES];
+  va_list ap;
+  va_start(ap, name_fmt);
+  const bool fits = plat_vjoin_path(path, folder, name_fmt, ap);
+  va_end(ap);
+  if (fits) return gfx_load_bmp(bitmap, path);
+  SDL_Log("cannot load %s: %s", path, "path too long");
+  return false;
+}
+
 bool gfx_load_bmp(Bitmap* bitmap, const char* path) {
   SDL_Surface* surface = SDL_LoadBMP(path);
   if (!surface) {

@@ -7,6 +7,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/path.h"
 #include "platform/screen.h"
 
 struct Bitmap {
@@ -20,6 +21,10 @@ struct Bitmap {
 // leaves the bitmap as it was. Logs "cannot load %s: %s" or
 // "%s is not an 8-bit indexed BMP" on failure.
 bool gfx_load_bmp(Bitmap* bitmap, const char* path);
+// The same for folder/name (name formatted); a path too long to form fails
+// like a file that cannot be opened ("cannot load %s: path too long").
+bool gfx_load_bmp_at(Bitmap* bitmap, const char* folder, const char* name_fmt, ...)
+    PLAT_PRINTF(3, 4);
 // Frees the pixel buffer and leaves an empty bitmap (width and height 0).
 void gfx_free_bitmap(Bitmap* bitmap);
 

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr size_t PATH_BYTES = 4096;
 constexpr int MAX_COLOURS = 32;
 // The hot spot is an offset from the pointer; one farther off than this puts
 // the whole cursor off the screen anyway, and keeping it here keeps the
@@ -66,12 +65,10 @@ bool gfx_parse_cursor(PlatCursor* cursor, const char* data, size_t size) {
 }
 
 bool gfx_load_cursor(const char* folder) {
-  char path[PATH_BYTES];
-  plat_format(path, sizeof path, "%s/cursor_hand.cur", folder);
+  char path[PLAT_PATH_BYTES];
   size_t size = 0;
-  char* text = gfx_read_text_file(path, &size);
+  char* text = gfx_read_text_at(path, &size, folder, "cursor_hand.cur");
   if (!text) {
-    SDL_Log("cannot open %s", path);
     plat_cursor.width = 0;
     return false;
   }

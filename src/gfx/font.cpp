@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr size_t PATH_BYTES = 4096;
-
 int clamp_int(int64_t v) { return v > INT32_MAX ? INT32_MAX : v < INT32_MIN ? INT32_MIN : (int)v; }
 
 // One pass of one glyph: ink where the strip is not 0. The strip is read
@@ -71,16 +69,11 @@ bool gfx_parse_font_table(Font* font, const char* data, size_t size) {
 }
 
 bool gfx_load_font(Font* font, const char* folder, const char* name) {
-  char path[PATH_BYTES];
-  plat_format(path, sizeof path, "%s/%s.bmp", folder, name);
-  if (!gfx_load_bmp(&font->bitmap, path)) return false;
-  plat_format(path, sizeof path, "%s/%s.fnt", folder, name);
+  if (!gfx_load_bmp_at(&font->bitmap, folder, "%s.bmp", name)) return false;
+  char path[PLAT_PATH_BYTES];
   size_t size = 0;
-  char* text = gfx_read_text_file(path, &size);
-  if (!text) {
-    SDL_Log("cannot open %s", path);
-    return false;
-  }
+  char* text = gfx_read_text_at(path, &size, folder, "%s.fnt", name);
+  if (!text) return false;
   const bool ok = gfx_parse_font_table(font, text, size);
   SDL_free(text);
   if (!ok) SDL_Log("bad font file %s", path);

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr size_t PATH_BYTES = 4096;
-
 // The circle mask of the last frame size drawn through it: coverage 0..64
 // for each pixel, shared by every sheet.
 constexpr int MASK_MAX = 64;
@@ -121,16 +119,11 @@ bool gfx_parse_sprite_desc(SpriteSheet* sheet, const char* data, size_t size) {
 }
 
 bool gfx_load_sprite_sheet(SpriteSheet* sheet, const char* folder, const char* name) {
-  char path[PATH_BYTES];
-  plat_format(path, sizeof path, "%s/spr/%s.bmp", folder, name);
-  if (!gfx_load_bmp(&sheet->bitmap, path)) return false;
-  plat_format(path, sizeof path, "%s/spr/%s.spr", folder, name);
+  if (!gfx_load_bmp_at(&sheet->bitmap, folder, "spr/%s.bmp", name)) return false;
+  char path[PLAT_PATH_BYTES];
   size_t size = 0;
-  char* text = gfx_read_text_file(path, &size);
-  if (!text) {
-    SDL_Log("cannot open %s", path);
-    return false;
-  }
+  char* text = gfx_read_text_at(path, &size, folder, "spr/%s.spr", name);
+  if (!text) return false;
   const bool ok = gfx_parse_sprite_desc(sheet, text, size);
   SDL_free(text);
   if (!ok) SDL_Log("bad sprite file %s", path);

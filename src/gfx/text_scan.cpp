@@ -2,6 +2,8 @@
 
 #include <SDL3/SDL.h>
 
+#include <cstring>
+
 namespace {
 
 bool is_space(char c) {
@@ -38,6 +40,22 @@ bool gfx_scan_int(TextScan* s, int32_t* out) {
   return true;
 }
 
+bool gfx_scan_token(TextScan* s, const char** word, size_t* len) {
+  gfx_scan_space(s);
+  const char* start = s->p;
+  while (s->p < s->end && !is_space(*s->p)) s->p++;
+  *word = start;
+  *len = (size_t)(s->p - start);
+  return *len > 0;
+}
+
+bool gfx_scan_keyword(TextScan* s, const char* word) {
+  const char* token;
+  size_t len;
+  return gfx_scan_token(s, &token, &len) && len == std::strlen(word) &&
+         std::memcmp(token, word, len) == 0;
+}
+
 void gfx_scan_skip_line(TextScan* s) {
   while (s->p < s->end && *s->p != '\n') s->p++;
   if (s->p < s->end) s->p++;
@@ -54,6 +72,13 @@ bool gfx_scan_line(TextScan* s, const char** line, size_t* len) {
   return true;
 }
 
-char* gfx_read_text_file(const char* path, size_t* size) {
-  return (char*)SDL_LoadFile(path, size);
+char* gfx_read_text_at(char (&path)[PLAT_PATH_BYTES], size_t* size, const char* folder,
+                       const char* name_fmt, ...) {
+  va_list ap;
+  va_start(ap, name_fmt);
+  const bool fits = plat_vjoin_path(path, folder, name_fmt, ap);
+  va_end(ap);
+  char* text = fits ? (char*)SDL_LoadFile(path, size) : nullptr;
+  if (!text) SDL_Log("cannot open %s", path);
+  return text;
 }

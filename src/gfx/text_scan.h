@@ -1,7 +1,9 @@
-// Reading the artwork's small text files from memory, number by number.
+// Reading the artwork's and the player's small text files from memory,
+// number by number: the one reader of numbers in text files.
 //
-// The .spr, .fnt and .cur files are read the way the C library's scanf reads
-// a stream, so that files written with printf formats read back exactly:
+// The .spr, .fnt and .cur files, options.txt, scores.txt and the page files
+// are read the way the C library's scanf reads a stream, so that files
+// written with printf formats read back exactly:
 // a blank in a format matches any run of whitespace (newlines included), a
 // number skips the whitespace before it, and a keyword must match byte for
 // byte. Unlike scanf, nothing here runs past the end of the buffer (which
@@ -9,6 +11,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+
+#include "platform/path.h"
 
 struct TextScan {
   const char* p;    // the next unread byte
@@ -24,10 +28,18 @@ void gfx_scan_space(TextScan* s);
 bool gfx_scan_word(TextScan* s, const char* word);
 // "%d": whitespace, an optional sign, at least one digit.
 bool gfx_scan_int(TextScan* s, int32_t* out);
+// "%s": whitespace, then the run of bytes up to the next whitespace (at
+// least one); *word points into the text and is not terminated.
+bool gfx_scan_token(TextScan* s, const char** word, size_t* len);
+// The same, true only when the token is exactly word.
+bool gfx_scan_keyword(TextScan* s, const char* word);
 // Moves past the next line break (or to the end).
 void gfx_scan_skip_line(TextScan* s);
 // The next line without its CR/LF ending; false at the end of the text.
 bool gfx_scan_line(TextScan* s, const char** line, size_t* len);
-// Reads the whole file at path into a buffer that the caller frees with
-// SDL_free; null when it cannot be opened or read.
-char* gfx_read_text_file(const char* path, size_t* size);
+// Reads the whole file folder/name (name formatted) into a buffer that the
+// caller frees with SDL_free. When the path is too long or the file cannot
+// be read, logs "cannot open %s" and answers null. The path is left in path
+// for the caller's own messages.
+char* gfx_read_text_at(char (&path)[PLAT_PATH_BYTES], size_t* size, const char* folder,
+                       const char* name_fmt, ...) PLAT_PRINTF(4, 5);

@@ -1,4 +1,8 @@
 // The event pump and the input queries.
+//
+// The pump is the one writer of the input record. The touch controls and the
+// menu pointer keys are called from here and report back (a touch click, a
+// pause press, a click at a point); the pump applies their reports.
 #include "platform/input.h"
 
 #include <cmath>
@@ -109,6 +113,17 @@ void on_key_down(const SDL_KeyboardEvent& e) {
   }
 }
 
+bool touch_play() { return plat_input.play && cfg_options.touch; }
+
+void on_finger(const SDL_TouchFingerEvent& e) {
+  const TouchReport r = plat_on_finger(e, touch_play());
+  if (r.landed) {
+    plat_input.touch_clicks++;
+    plat_input.touch_last = true;
+  }
+  if (r.pause) plat_input.pause_toggle = !plat_input.pause_toggle;
+}
+
 void on_event(const SDL_Event& e) {
   switch (e.type) {
     case SDL_EVENT_QUIT:
@@ -128,7 +143,7 @@ void on_event(const SDL_Event& e) {
     case SDL_EVENT_FINGER_UP:
     case SDL_EVENT_FINGER_MOTION:
     case SDL_EVENT_FINGER_CANCELED:
-      plat_on_finger(e.tfinger);
+      on_finger(e.tfinger);
       break;
     case SDL_EVENT_WINDOW_FOCUS_LOST:
       plat_input.held_buttons = 0;
@@ -188,7 +203,41 @@ void settle_capture() {
   plat_input.rel_x = plat_input.rel_y = 0;
 }
 
-bool pad_usable() { return plat_input.pad && cfg_options.pad; }
+// The arrow keys, Select and the gamepad (whatever the pad option says: the
+// menus always answer to a gamepad) for the menu pointer keys. Right and
+// down win; the gamepad's stick and d-pad replace the keys' direction.
+PointerKeysInput read_pointer_keys() {
+  PointerKeysInput in{};
+  in.dx = plat_scancode_down(SDL_SCANCODE_RIGHT) ? 1 : plat_scancode_down(SDL_SCANCODE_LEFT) ? -1 : 0;
+  in.dy = plat_scancode_down(SDL_SCANCODE_DOWN) ? 1 : plat_scancode_down(SDL_SCANCODE_UP) ? -1 : 0;
+  in.select = plat_scancode_down(SDL_SCANCODE_SELECT);
+  plat_mouse_position(&in.mouse_x, &in.mouse_y);
+  SDL_Gamepad* pad = plat_pad();
+  if (!pad) return in;
+  const float sx = SDL_GetGamepadAxis(pad, SDL_GAMEPAD_AXIS_LEFTX) / 32767.0f;
+  const float sy = SDL_GetGamepadAxis(pad, SDL_GAMEPAD_AXIS_LEFTY) / 32767.0f;
+  if (sx < -0.5f) in.dx = -1;
+  if (sx > 0.5f) in.dx = 1;
+  if (SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_DPAD_LEFT)) in.dx = -1;
+  if (SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_DPAD_RIGHT)) in.dx = 1;
+  if (sy < -0.5f) in.dy = -1;
+  if (sy > 0.5f) in.dy = 1;
+  if (SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_DPAD_UP)) in.dy = -1;
+  if (SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_DPAD_DOWN)) in.dy = 1;
+  if (SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_SOUTH) ||
+      SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_START))
+    in.select = true;
+  return in;
+}
+
+void update_pointer_keys(Uint64 now) {
+  const PointerKeysReport r = plat_update_pointer_keys(now, plat_input.play, read_pointer_keys());
+  if (!r.click) return;
+  plat_input.click_latch = true;
+  plat_input.key_latch = true;
+  plat_input.click_x = r.x;
+  plat_input.click_y = r.y;
+}
 
 }  // namespace
 
@@ -197,7 +246,7 @@ void plat_pump_events() { plat_pump_events_at(plat_now_ms()); }
 void plat_pump_events_at(Uint64 now) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) on_event(e);
-  plat_update_pointer_keys_at(now);
+  update_pointer_keys(now);
 }
 
 bool plat_take_keypress() {
@@ -352,50 +401,17 @@ void plat_set_touch_play(bool on) {
   plat_input.held_buttons = 0;
 }
 
-void plat_open_pad() {
-  if (plat_input.pad) {
-    if (SDL_GamepadConnected(plat_input.pad)) return;
-    SDL_CloseGamepad(plat_input.pad);
-    plat_input.pad = nullptr;
-  }
-  int count = 0;
-  SDL_JoystickID* ids = SDL_GetGamepads(&count);
-  for (int i = 0; ids && i < count && !plat_input.pad; i++) plat_input.pad = SDL_OpenGamepad(ids[i]);
-  SDL_free(ids);
+bool plat_touch_active() { return touch_play() && plat_input.touch_last; }
+
+bool plat_touch_fire_held() {
+  plat_pump_events();
+  return touch_play() && plat_touch_fire_down();
 }
 
-bool plat_pad_present() { return plat_input.pad != nullptr; }
-
-const char* plat_pad_name() {
-  const char* name = plat_input.pad ? SDL_GetGamepadName(plat_input.pad) : nullptr;
-  return name ? name : "none";
-}
-
-bool plat_pad_direction(float* x, float* y) {
-  *x = *y = 0;
-  if (!pad_usable()) return false;
-  SDL_Gamepad* p = plat_input.pad;
-  float limit = (float)cfg_options.deadzone / 100.0f;
-  float sx = SDL_GetGamepadAxis(p, SDL_GAMEPAD_AXIS_LEFTX) / 32767.0f;
-  float sy = SDL_GetGamepadAxis(p, SDL_GAMEPAD_AXIS_LEFTY) / 32767.0f;
-  if (std::fabs(sx) > limit) *x = sx;
-  if (std::fabs(sy) > limit) *y = sy;
-  if (SDL_GetGamepadButton(p, SDL_GAMEPAD_BUTTON_DPAD_LEFT)) *x = -1;
-  if (SDL_GetGamepadButton(p, SDL_GAMEPAD_BUTTON_DPAD_RIGHT)) *x = 1;
-  if (SDL_GetGamepadButton(p, SDL_GAMEPAD_BUTTON_DPAD_UP)) *y = -1;
-  if (SDL_GetGamepadButton(p, SDL_GAMEPAD_BUTTON_DPAD_DOWN)) *y = 1;
-  return *x != 0 || *y != 0;
-}
-
-bool plat_pad_face_held() {
-  if (!pad_usable()) return false;
-  for (int b = 0; b <= 3; b++)
-    if (SDL_GetGamepadButton(plat_input.pad, (SDL_GamepadButton)b)) return true;
-  return false;
-}
-
-bool plat_pad_start_held() {
-  return pad_usable() && SDL_GetGamepadButton(plat_input.pad, SDL_GAMEPAD_BUTTON_START);
+bool plat_touch_motion(float* dx, float* dy) {
+  *dx = *dy = 0;
+  if (!touch_play()) return false;
+  return plat_touch_take_drag(dx, dy);
 }
 
 void plat_input_seam_hold_key(int scancode, bool down) {

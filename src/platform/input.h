@@ -3,10 +3,18 @@
 // One pump, plat_pump_events, folds every SDL event into a small input state
 // (latches, counts, sums, a text queue) that screens and the game query.
 // Queries pump first unless their comment says otherwise.
+//
+// Input flows one way: the pump hands finger events to the touch controls
+// and, after each batch, the keys and the pointer to the menu pointer keys;
+// they report what happened and the pump applies it to this record. The
+// gamepad queries live in platform/pad.h, the touch queries of the game in
+// platform/touch.h.
 #pragma once
 #include <SDL3/SDL.h>
 
 #include <cstdint>
+
+#include "platform/pad.h"
 
 constexpr int PLAT_TEXT_QUEUE = 15;
 
@@ -23,7 +31,6 @@ struct PlatInput {
   bool abs_tracking;   // hidden pointer tracked by position
   float prev_x, prev_y;
   bool prev_valid;
-  SDL_Gamepad* pad;
   bool play;        // the player controls a game
   bool touch_last;  // the latest input came from a finger
   // Counters for the diagnostics page.
@@ -51,13 +58,6 @@ void plat_center_mouse();  // no pump
 bool plat_pause_requested();
 void plat_clear_pause();           // no pump
 void plat_set_touch_play(bool on);  // no pump
-
-void plat_open_pad();
-bool plat_pad_present();       // no pump
-const char* plat_pad_name();   // no pump; "none" without a gamepad
-bool plat_pad_direction(float* x, float* y);
-bool plat_pad_face_held();
-bool plat_pad_start_held();
 
 // Whether a scancode is down: SDL's keyboard state, plus the keys that tests
 // hold through the seam below. Scancodes outside the state read as up.

@@ -6,12 +6,16 @@
 // fast form splits the table into four byte planes (blue, green, red,
 // alpha); vpermi2b looks up 128 entries of a plane at once, so two lookups
 // and a blend on the index's top bit cover all 256; the four planes are
-// then interleaved back into 32-bit pixels. Both forms give the same bytes.
+// then interleaved back into 32-bit pixels. Both forms give the same bytes;
+// either can be forced, so that tests compare them on any processor that
+// has the fast one.
 #include <cstring>
 
 #include "platform/screen.h"
 
 namespace {
+
+PlatConvertForm forced = PLAT_CONVERT_FASTEST;
 
 void convert_plain(const uint8_t* src, uint32_t* dst, int count, const uint32_t lut[256]) {
   int i = 0;
@@ -92,20 +96,34 @@ bool has_vbmi() {
 #pragma GCC diagnostic pop
 #endif
 
+#else
+
+namespace {
+bool has_vbmi() { return false; }
+void convert_vbmi(const uint8_t* src, uint32_t* dst, int count, const uint32_t lut[256]) {
+  convert_plain(src, dst, count, lut);  // never chosen: has_vbmi is false
+}
+}  // namespace
+
+#endif
+
+bool plat_convert_form_available(PlatConvertForm form) {
+  return form != PLAT_CONVERT_VBMI || has_vbmi();
+}
+
+bool plat_force_convert_form(PlatConvertForm form) {
+  if (!plat_convert_form_available(form)) return false;
+  forced = form;
+  return true;
+}
+
 void plat_convert_pixels(const uint8_t* src, uint32_t* dst, int count, const uint32_t lut[256]) {
-  if (has_vbmi())
+  const bool fast = forced == PLAT_CONVERT_VBMI || (forced == PLAT_CONVERT_FASTEST && has_vbmi());
+  if (fast)
     convert_vbmi(src, dst, count, lut);
   else
     convert_plain(src, dst, count, lut);
 }
-
-#else
-
-void plat_convert_pixels(const uint8_t* src, uint32_t* dst, int count, const uint32_t lut[256]) {
-  convert_plain(src, dst, count, lut);
-}
-
-#endif
 
 void plat_convert_pixels_plain(const uint8_t* src, uint32_t* dst, int count,
                                const uint32_t lut[256]) {

@@ -1,15 +1,14 @@
 // Menu pointer keys.
 //
-// After every batch of events (outside play) the pump calls
-// plat_update_pointer_keys, which reads the arrow keys, the Select key and
-// the gamepad, and:
+// After every batch of events (outside play) the pump reads the arrow keys,
+// the Select key and the gamepad and calls plat_update_pointer_keys, which:
 //  1. on a screen without targets moves a virtual pointer freely, faster the
 //     longer a direction is held (220 to 760 screen pixels a second);
 //  2. on a screen with targets, places the focus on the first press (near the
 //     mouse if the mouse was ever used) and then steps it between targets,
 //     once at once, again after 350 ms and then every 140 ms;
-//  3. on a select press clicks at the virtual pointer through the ordinary
-//     click latch, so screens need nothing special.
+//  3. on a select press reports a click at the virtual pointer, which the
+//     pump puts in the ordinary click latch, so screens need nothing special.
 // The real pointer follows the virtual one; any real mouse motion or click
 // hands control back to the mouse.
 #include "platform/pointer_keys.h"
@@ -18,8 +17,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/input.h"
-#include "platform/clock.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
 
@@ -57,17 +54,13 @@ void centre(const SDL_Rect& r, float* x, float* y) {
 }
 
 // The real pointer's screen pixel, which becomes the virtual pointer.
-void take_real_pointer() {
-  int x, y;
-  plat_mouse_position(&x, &y);
-  keys.vx = (float)x;
-  keys.vy = (float)y;
+void take_real_pointer(const PointerKeysInput& in) {
+  keys.vx = (float)in.mouse_x;
+  keys.vy = (float)in.mouse_y;
   keys.v_valid = true;
 }
 
-void focus_nearest_to_mouse() {
-  int mx, my;
-  plat_mouse_position(&mx, &my);
+void focus_nearest_to_mouse(int mx, int my) {
   long best = -1;
   for (int j = 0; j < keys.count; j++) {
     const SDL_Rect& r = keys.targets[j];
@@ -87,31 +80,11 @@ void warp_to_focus() {
   plat_warp_pointer(x, y);
 }
 
-void read_direction(int* dx, int* dy, bool* select) {
-  *dx = plat_scancode_down(SDL_SCANCODE_RIGHT) ? 1 : plat_scancode_down(SDL_SCANCODE_LEFT) ? -1 : 0;
-  *dy = plat_scancode_down(SDL_SCANCODE_DOWN) ? 1 : plat_scancode_down(SDL_SCANCODE_UP) ? -1 : 0;
-  *select = plat_scancode_down(SDL_SCANCODE_SELECT);
-  SDL_Gamepad* pad = plat_input.pad;
-  if (!pad) return;  // the pad option is not consulted for menus
-  const float sx = SDL_GetGamepadAxis(pad, SDL_GAMEPAD_AXIS_LEFTX) / 32767.0f;
-  const float sy = SDL_GetGamepadAxis(pad, SDL_GAMEPAD_AXIS_LEFTY) / 32767.0f;
-  if (sx < -0.5f) *dx = -1;
-  if (sx > 0.5f) *dx = 1;
-  if (SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_DPAD_LEFT)) *dx = -1;
-  if (SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_DPAD_RIGHT)) *dx = 1;
-  if (sy < -0.5f) *dy = -1;
-  if (sy > 0.5f) *dy = 1;
-  if (SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_DPAD_UP)) *dy = -1;
-  if (SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_DPAD_DOWN)) *dy = 1;
-  if (SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_SOUTH) ||
-      SDL_GetGamepadButton(pad, SDL_GAMEPAD_BUTTON_START))
-    *select = true;
-}
-
-void move(int dx, int dy, Uint64 now, Uint64 dt) {
+void move(const PointerKeysInput& in, Uint64 now, Uint64 dt) {
+  const int dx = in.dx, dy = in.dy;
   keys.active = true;
   if (keys.count == 0) {
-    if (!keys.v_valid) take_real_pointer();
+    if (!keys.v_valid) take_real_pointer(in);
     if (dx == keys.prev_dx && dy == keys.prev_dy)
       keys.held_ms += dt;
     else
@@ -122,7 +95,7 @@ void move(int dx, int dy, Uint64 now, Uint64 dt) {
   }
   keys.held_ms = 0;
   if (!keys.v_valid) {
-    if (keys.mouse_moved) focus_nearest_to_mouse();
+    if (keys.mouse_moved) focus_nearest_to_mouse(in.mouse_x, in.mouse_y);
     warp_to_focus();
     keys.next_move = now + FIRST_REPEAT_MS;
   } else if (dx != keys.prev_dx || dy != keys.prev_dy) {
@@ -157,33 +130,27 @@ void plat_set_focus_targets(const SDL_Rect* rects, int n, int start_index) {
   }
 }
 
-void plat_update_pointer_keys() { plat_update_pointer_keys_at(plat_now_ms()); }
-
-void plat_update_pointer_keys_at(Uint64 now) {
-  if (plat_input.play || !plat_video.window || !keys.enabled) return;
+PointerKeysReport plat_update_pointer_keys(Uint64 now, bool in_play, const PointerKeysInput& in) {
+  PointerKeysReport report{};
+  if (in_play || !plat_video.window || !keys.enabled) return report;
   const Uint64 dt = keys.updated_once ? std::min<Uint64>(now - keys.last_update, 100) : 0;
   keys.last_update = now;
   keys.updated_once = true;
 
-  int dx, dy;
-  bool select;
-  read_direction(&dx, &dy, &select);
-  if (dx != 0 || dy != 0)
-    move(dx, dy, now, dt);
+  if (in.dx != 0 || in.dy != 0)
+    move(in, now, dt);
   else
     keys.held_ms = 0;
-  keys.prev_dx = dx;
-  keys.prev_dy = dy;
+  keys.prev_dx = in.dx;
+  keys.prev_dy = in.dy;
 
-  if (select && !keys.prev_select) {
+  if (in.select && !keys.prev_select) {
     keys.active = true;
-    if (!keys.v_valid) take_real_pointer();
-    plat_input.click_latch = true;
-    plat_input.key_latch = true;
-    plat_input.click_x = (int)keys.vx;
-    plat_input.click_y = (int)keys.vy;
+    if (!keys.v_valid) take_real_pointer(in);
+    report = {true, (int)keys.vx, (int)keys.vy};
   }
-  keys.prev_select = select;
+  keys.prev_select = in.select;
+  return report;
 }
 
 void plat_move_focus(int dx, int dy) {

@@ -1,15 +1,34 @@
 // Menu pointer keys: the arrow keys and a gamepad move a focus between the
 // buttons a screen publishes, or move the pointer freely on screens without
 // buttons, and a select button clicks where the pointer is.
+//
+// The pointer keys know nothing of the event pump: after every batch of
+// events the pump reads the keys, the gamepad and the pointer, hands them to
+// plat_update_pointer_keys and applies the click it reports to its record.
 #pragma once
 #include <SDL3/SDL.h>
 
 constexpr int PLAT_FOCUS_MAX = 40;
 
+// What the arrow keys, the Select key and the gamepad say at one update,
+// and where the real pointer is.
+struct PointerKeysInput {
+  int dx, dy;  // -1, 0 or 1 (right and down win)
+  bool select;
+  int mouse_x, mouse_y;  // the real pointer's screen pixel
+};
+
+// What one update did: a select press clicks at a screen pixel.
+struct PointerKeysReport {
+  bool click;
+  int x, y;
+};
+
 void plat_enable_pointer_keys(bool on);
 void plat_set_focus_targets(const SDL_Rect* rects, int n, int start_index);
-void plat_update_pointer_keys();
-void plat_update_pointer_keys_at(Uint64 now);  // now in milliseconds
+// One update at time now (milliseconds); nothing happens during play,
+// before the window exists or while the pointer keys are off.
+PointerKeysReport plat_update_pointer_keys(Uint64 now, bool in_play, const PointerKeysInput& in);
 void plat_move_focus(int dx, int dy);
 void plat_warp_pointer(float x, float y);
 // Mouse motion to (x, y) in window points hands control back to the mouse,

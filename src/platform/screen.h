@@ -59,11 +59,19 @@ void plat_wait_ms(int ms);
 // Pure helpers of the present path, exposed for tests and benchmarks.
 // Builds the 256-entry ARGB lookup table of a palette.
 void plat_palette_lut(const Palette& palette, uint32_t lut[256]);
-// Converts count indices through the table (with the processor's fastest
-// form); the plain form gives the same bytes everywhere.
+// Converts count indices through the table, in the form chosen (by default
+// the processor's fastest); every form gives the same bytes.
 void plat_convert_pixels(const uint8_t* src, uint32_t* dst, int count, const uint32_t lut[256]);
 void plat_convert_pixels_plain(const uint8_t* src, uint32_t* dst, int count,
                                const uint32_t lut[256]);
+// The forms of the conversion: plain C++ everywhere, and 64 pixels at a time
+// with AVX-512 VBMI where the processor has it.
+enum PlatConvertForm { PLAT_CONVERT_FASTEST, PLAT_CONVERT_PLAIN, PLAT_CONVERT_VBMI };
+// Whether this build and this processor can run a form.
+bool plat_convert_form_available(PlatConvertForm form);
+// Makes plat_convert_pixels use a form (PLAT_CONVERT_FASTEST: the fastest
+// available); false, and nothing changed, when the form cannot run here.
+bool plat_force_convert_form(PlatConvertForm form);
 // One step of a fade: start + i * (target - start) / steps, in 64 bits,
 // truncated toward zero.
 void plat_fade_step(const Palette& start, const Palette& target, int i, int steps, Palette* out);

@@ -10,10 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/input.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
-#include "settings/options.h"
 
 namespace {
 
@@ -36,8 +34,6 @@ struct TouchState {
 };
 TouchState touch;
 
-bool touch_play() { return plat_input.play && cfg_options.touch; }
-
 bool within(float x, float y, float cx, float cy, float r) {
   return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
 }
@@ -55,10 +51,7 @@ int role_at(float x, float y) {
   return ROLE_NONE;
 }
 
-void finger_down(FingerSlot* slot, SDL_FingerID id, float x, float y) {
-  plat_input.touch_clicks++;
-  plat_input.touch_last = true;
-  if (!touch_play()) return;
+void finger_down(FingerSlot* slot, SDL_FingerID id, float x, float y, TouchReport* report) {
   if (!slot) {
     for (FingerSlot& s : touch.slots)
       if (!s.active) {
@@ -69,7 +62,7 @@ void finger_down(FingerSlot* slot, SDL_FingerID id, float x, float y) {
   }
   *slot = {id, role_at(x, y), x, y, true};
   switch (slot->role) {
-    case ROLE_PAUSE: plat_input.pause_toggle = !plat_input.pause_toggle; break;
+    case ROLE_PAUSE: report->pause = true; break;
     case ROLE_BACK: touch.back_held = true; break;
     case ROLE_FIRE: touch.fire_held = true; break;
     case ROLE_STICK:
@@ -96,14 +89,16 @@ void fill(float x, float y, float w, float h, Uint8 a) {
 
 }  // namespace
 
-void plat_on_finger(const SDL_TouchFingerEvent& e) {
+TouchReport plat_on_finger(const SDL_TouchFingerEvent& e, bool tracking) {
+  TouchReport report{};
   const float x = e.x * plat_layout.out_w, y = e.y * plat_layout.out_h;
   FingerSlot* slot = nullptr;
   for (FingerSlot& s : touch.slots)
     if (s.active && s.id == e.fingerID) slot = &s;  // the highest index wins
   switch (e.type) {
     case SDL_EVENT_FINGER_DOWN:
-      finger_down(slot, e.fingerID, x, y);
+      report.landed = true;
+      if (tracking) finger_down(slot, e.fingerID, x, y, &report);
       break;
     case SDL_EVENT_FINGER_MOTION:
       if (!slot) break;
@@ -121,6 +116,7 @@ void plat_on_finger(const SDL_TouchFingerEvent& e) {
     default:
       break;
   }
+  return report;
 }
 
 TouchLayout plat_touch_layout() {
@@ -166,16 +162,9 @@ void plat_touch_clear() {
 
 bool plat_touch_back_held() { return touch.back_held; }
 
-bool plat_touch_active() { return touch_play() && plat_input.touch_last; }
+bool plat_touch_fire_down() { return touch.fire_held; }
 
-bool plat_touch_fire_held() {
-  plat_pump_events();
-  return touch_play() && touch.fire_held;
-}
-
-bool plat_touch_motion(float* dx, float* dy) {
-  *dx = *dy = 0;
-  if (!touch_play()) return false;
+bool plat_touch_take_drag(float* dx, float* dy) {
   const float k = 1.8f / (plat_layout.scale > 0 ? plat_layout.scale : 1.0f);
   const bool moved = touch.stick_held || touch.drag_x != 0 || touch.drag_y != 0;
   *dx = touch.drag_x * k;
@@ -195,7 +184,7 @@ void plat_fill_circle(float x, float y, float radius, Uint8 r, Uint8 g, Uint8 b,
 }
 
 void plat_draw_touch_controls() {
-  if (!plat_touch_active() || !plat_video.renderer) return;
+  if (!plat_video.renderer) return;
   const TouchLayout t = plat_touch_layout();
   const bool held = touch.stick_held;
   SDL_SetRenderDrawBlendMode(plat_video.renderer, SDL_BLENDMODE_BLEND);

@@ -14,14 +14,13 @@
 
 #include <SDL3/SDL.h>
 
-#include <cstdio>
 
 #include "gfx/cursor.h"
 #include "platform/text.h"
 #include "settings/pages.h"
 #include "sound/sound.h"
 
-char art_folder[ART_FOLDER_BYTES];
+char art_folder[PLAT_PATH_BYTES];
 Artwork art;
 Palette title_palette;
 Palette game_palette;
@@ -35,8 +34,6 @@ const char* const PACK_NOTES[PACK_COUNT] = {
     "four replaced sprites, the rest as it shipped", "its own music"};
 
 namespace {
-
-constexpr size_t PATH_BYTES = 1300;
 
 struct NamedBitmap {
   const char* file;
@@ -107,9 +104,7 @@ const struct {
 };
 
 bool load_picture(const char* folder, const char* file, Bitmap* bitmap) {
-  char path[PATH_BYTES];
-  plat_format(path, sizeof path, "%s/%s", folder, file);
-  return gfx_load_bmp(bitmap, path);
+  return gfx_load_bmp_at(bitmap, folder, "%s", file);
 }
 
 bool load_pictures(const char* folder, const NamedBitmap* list, size_t count) {
@@ -118,30 +113,23 @@ bool load_pictures(const char* folder, const NamedBitmap* list, size_t count) {
   return ok;
 }
 
-bool can_open(const char* path) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
-}
-
-// packs/<key> inside the artwork folder, for a selected pack.
-void pack_folder(char* out, size_t capacity) {
-  plat_format(out, capacity, "%s/packs/%s", art_folder, PACK_KEYS[art_pack]);
+// packs/<key> inside the artwork folder, for a selected pack, when it holds
+// a file named like name (relative to the pack).
+bool pack_holds(char (&pack)[PLAT_PATH_BYTES], const char* name) {
+  char probe[PLAT_PATH_BYTES];
+  return plat_join_path(pack, art_folder, "packs/%s", PACK_KEYS[art_pack]) &&
+         plat_join_path(probe, pack, "%s", name) && plat_file_exists(probe);
 }
 
 }  // namespace
 
 bool art_load_sheet(SpriteSheet* sheet, const char* name) {
   gfx_free_bitmap(&sheet->bitmap);
-  if (art_pack > 0) {
-    char pack[PATH_BYTES], probe[PATH_BYTES];
-    pack_folder(pack, sizeof pack);
-    plat_format(probe, sizeof probe, "%s/spr/%s.bmp", pack, name);
-    // The pack's picture alone decides; its .spr then comes from the pack
-    // too, and the artwork folder is not tried again.
-    if (can_open(probe)) return gfx_load_sprite_sheet(sheet, pack, name);
-  }
+  char pack[PLAT_PATH_BYTES], picture[PLAT_PATH_BYTES];
+  // The pack's picture alone decides; its .spr then comes from the pack
+  // too, and the artwork folder is not tried again.
+  if (art_pack > 0 && plat_path(picture, "spr/%s.bmp", name) && pack_holds(pack, picture))
+    return gfx_load_sprite_sheet(sheet, pack, name);
   return gfx_load_sprite_sheet(sheet, art_folder, name);
 }
 
@@ -154,16 +142,11 @@ bool art_load_sheets() {
 void art_set_pack(int pack) {
   art_pack = (pack >= 0 && pack < PACK_COUNT) ? pack : 0;
   art_load_sheets();
-  if (art_pack > 0) {
-    char folder[PATH_BYTES], probe[PATH_BYTES];
-    pack_folder(folder, sizeof folder);
-    plat_format(probe, sizeof probe, "%s/snd/music_loop.wav", folder);
-    if (can_open(probe)) {
-      snd_load_bank(folder);
-      return;
-    }
-  }
-  snd_load_bank(art_folder);
+  char folder[PLAT_PATH_BYTES];
+  if (art_pack > 0 && pack_holds(folder, "snd/music_loop.wav"))
+    snd_load_bank(folder);
+  else
+    snd_load_bank(art_folder);
 }
 
 bool art_load_all(const char* folder) {

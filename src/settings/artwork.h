@@ -10,13 +10,14 @@
 #include "gfx/bitmap.h"
 #include "gfx/font.h"
 #include "gfx/sprite_sheet.h"
+#include "platform/path.h"
 #include "platform/screen.h"
 #include "settings/pages.h"
 
-// The folder the artwork was last loaded from (at most 767 characters);
-// packs and reloads are always built from it.
-constexpr int ART_FOLDER_BYTES = 768;
-extern char art_folder[ART_FOLDER_BYTES];
+// The folder the artwork was last loaded from; packs and reloads are always
+// built from it. (A folder too long for it is cut, and every path joined to
+// it is then reported too long.)
+extern char art_folder[PLAT_PATH_BYTES];
 
 constexpr int ART_GAMEOVER_FRAMES = 8;
 constexpr int ART_FIELD_PATTERNS = 11;  // pattern_128 .. pattern_138

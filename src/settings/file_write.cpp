@@ -3,17 +3,16 @@
 #include <SDL3/SDL.h>
 
 #include <cstdio>
-#include <cstring>
 
 #if !defined(_WIN32)
 #include <unistd.h>
 #endif
 
-#include "platform/text.h"
+#include "platform/path.h"
 
 bool cfg_replace_file(const char* path, const void* data, size_t size) {
-  char tmp[1300];
-  if (plat_format(tmp, sizeof tmp, "%s.tmp", path) != std::strlen(path) + 4) return false;
+  char tmp[PLAT_PATH_BYTES];
+  if (!plat_path(tmp, "%s.tmp", path)) return false;
   FILE* f = std::fopen(tmp, "wb");
   if (!f) return false;
   bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;

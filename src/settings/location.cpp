@@ -18,61 +18,78 @@ char* sdl_pref_path(const char* org, const char* app) { return SDL_GetPrefPath(o
 // bundle's Resources, and three levels up from a bundle's executable.
 const char* const BESIDE_PROGRAM[] = {"", "../Resources/", "../../../"};
 
-void add_beside_program(char (*out)[ART_PATH_BYTES], int max, int* count, const char* base,
+// Copies path whole into the caller's buffer; false (out untouched) when it
+// does not fit: a cut folder would be some other folder.
+bool give(char* out, size_t capacity, const char* path) {
+  if (std::strlen(path) >= capacity) return false;
+  plat_copy(out, capacity, path);
+  return true;
+}
+
+void add(char (*out)[PLAT_PATH_BYTES], int max, int* count, const char* path) {
+  if (*count < max && plat_path(out[*count], "%s", path)) (*count)++;
+}
+
+void add_beside_program(char (*out)[PLAT_PATH_BYTES], int max, int* count, const char* base,
                         const char* name) {
   if (!base) return;
   for (const char* middle : BESIDE_PROGRAM)
-    if (*count < max) plat_format(out[(*count)++], ART_PATH_BYTES, "%s%s%s", base, middle, name);
+    if (*count < max && plat_path(out[*count], "%s%s%s", base, middle, name)) (*count)++;
 }
 
-void add(char (*out)[ART_PATH_BYTES], int max, int* count, const char* path) {
-  if (*count < max) plat_copy(out[(*count)++], ART_PATH_BYTES, path);
+// assets-path.txt in the preference folder (whose path ends with a
+// separator); false without a preference folder or when too long.
+bool remembered_file(char (&path)[PLAT_PATH_BYTES]) {
+  char* pref = art_places.pref_path(PREF_ORG, PREF_APP);
+  if (!pref) return false;
+  const bool fits = pref[0] && plat_path(path, "%sassets-path.txt", pref);
+  SDL_free(pref);
+  return fits;
 }
 
 // The remembered folder: the first line of assets-path.txt, without its
-// line end. Empty when there is none.
-void read_remembered(char* out, size_t capacity) {
+// line end. Empty when there is none, or when it is too long for a path.
+void read_remembered(char (&out)[PLAT_PATH_BYTES]) {
   out[0] = '\0';
-  char* pref = art_places.pref_path(PREF_ORG, PREF_APP);
-  if (!pref) return;
-  char path[ART_PATH_BYTES + 32];
-  plat_format(path, sizeof path, "%sassets-path.txt", pref);
-  SDL_free(pref);
+  char path[PLAT_PATH_BYTES];
+  if (!remembered_file(path)) return;
   FILE* f = std::fopen(path, "rb");
   if (!f) return;
-  if (!std::fgets(out, (int)capacity, f)) out[0] = '\0';
+  if (!std::fgets(out, (int)sizeof out, f)) out[0] = '\0';
+  // A line that filled the buffer and goes on past it is a cut path.
+  const size_t n = std::strlen(out);
+  if (n == sizeof out - 1 && out[n - 1] != '\n') {
+    const int next = std::fgetc(f);
+    if (next != EOF && next != '\n' && next != '\r') out[0] = '\0';
+  }
   std::fclose(f);
   plat_chomp(out);
 }
 
 bool holds_artwork(const char* folder) {
-  char path[ART_PATH_BYTES + 32];
-  plat_format(path, sizeof path, "%s/spr/shooter.bmp", folder);
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+  char path[PLAT_PATH_BYTES];
+  return plat_join_path(path, folder, "spr/shooter.bmp") && plat_file_exists(path);
 }
 
 }  // namespace
 
 ArtPlaces art_places = {sdl_base_path, sdl_pref_path};
 
-int art_folder_candidates(char (*out)[ART_PATH_BYTES], int max) {
+int art_folder_candidates(char (*out)[PLAT_PATH_BYTES], int max) {
   int count = 0;
   const char* base = art_places.base_path();
   add(out, max, &count, ART_NEW_FOLDER);
   add_beside_program(out, max, &count, base, ART_NEW_FOLDER);
   add(out, max, &count, "assets");
   add_beside_program(out, max, &count, base, "assets");
-  char remembered[ART_PATH_BYTES];
-  read_remembered(remembered, sizeof remembered);
+  char remembered[PLAT_PATH_BYTES];
+  read_remembered(remembered);
   if (remembered[0]) add(out, max, &count, remembered);
   return count;
 }
 
 char* art_find_folder(char* out, size_t capacity) {
-  static char candidates[ART_CANDIDATES_MAX][ART_PATH_BYTES];
+  static char candidates[ART_CANDIDATES_MAX][PLAT_PATH_BYTES];
   int count = art_folder_candidates(candidates, ART_CANDIDATES_MAX);
   const char* found = "assets";
   for (int i = 0; i < count; i++) {
@@ -81,18 +98,12 @@ char* art_find_folder(char* out, size_t capacity) {
       break;
     }
   }
-  plat_copy(out, capacity, found);
-  return out;
+  return give(out, capacity, found) ? out : nullptr;
 }
 
 void art_remember_folder(const char* folder) {
-  char* pref = art_places.pref_path(PREF_ORG, PREF_APP);
-  if (!pref) return;
-  char path[ART_PATH_BYTES + 32];
-  bool have = pref[0] != '\0';
-  plat_format(path, sizeof path, "%sassets-path.txt", pref);
-  SDL_free(pref);
-  if (!have) return;
+  char path[PLAT_PATH_BYTES];
+  if (!remembered_file(path)) return;
   std::string text = std::string(folder ? folder : "") + "\n";
   cfg_replace_file(path, text.data(), text.size());
 }
@@ -100,9 +111,9 @@ void art_remember_folder(const char* folder) {
 bool art_folder_writable(const char* path) {
   if (!path || !path[0]) return false;
   SDL_CreateDirectory(path);
-  char test[ART_PATH_BYTES + 32];
+  char test[PLAT_PATH_BYTES];
   // A path too long for the test file's name cannot be checked.
-  if (plat_format(test, sizeof test, "%s/.write-test", path) != std::strlen(path) + 12) return false;
+  if (!plat_join_path(test, path, ".write-test")) return false;
   FILE* f = std::fopen(test, "wb");
   if (!f) return false;
   std::fclose(f);
@@ -111,20 +122,14 @@ bool art_folder_writable(const char* path) {
 }
 
 bool art_choose_write_folder(char* out, size_t capacity) {
-  char candidate[ART_PATH_BYTES];
+  char candidate[PLAT_PATH_BYTES];
   const char* base = art_places.base_path();
-  if (base && base[0]) {
-    plat_format(candidate, sizeof candidate, "%s" ART_NEW_FOLDER, base);
-    if (art_folder_writable(candidate)) {
-      plat_copy(out, capacity, candidate);
-      return true;
-    }
-  }
+  if (base && base[0] && plat_path(candidate, "%s" ART_NEW_FOLDER, base) &&
+      art_folder_writable(candidate))
+    return give(out, capacity, candidate);
   char* pref = art_places.pref_path(PREF_ORG, PREF_APP);
   if (!pref) return false;
-  plat_format(candidate, sizeof candidate, "%s" ART_NEW_FOLDER, pref);
+  const bool fits = plat_path(candidate, "%s" ART_NEW_FOLDER, pref);
   SDL_free(pref);
-  if (!candidate[0] || !art_folder_writable(candidate)) return false;
-  plat_copy(out, capacity, candidate);
-  return true;
+  return fits && art_folder_writable(candidate) && give(out, capacity, candidate);
 }

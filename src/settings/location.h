@@ -9,6 +9,8 @@
 #pragma once
 #include <cstddef>
 
+#include "platform/path.h"
+
 #define PREF_ORG "vorpane-sdl3"
 #define PREF_APP "vorpane"
 
@@ -25,18 +27,20 @@ struct ArtPlaces {
 extern ArtPlaces art_places;
 
 constexpr int ART_CANDIDATES_MAX = 9;
-constexpr int ART_PATH_BYTES = 1200;
 
-// The candidate folders in search order; returns how many were made.
-int art_folder_candidates(char (*out)[ART_PATH_BYTES], int max);
+// The candidate folders in search order; returns how many were made. A
+// candidate whose path would be too long is left out.
+int art_folder_candidates(char (*out)[PLAT_PATH_BYTES], int max);
 
-// The first candidate holding "spr/shooter.bmp", else "assets"; cut to
-// capacity. Returns out.
+// The first candidate holding "spr/shooter.bmp", else "assets", in out.
+// Returns out, or null (out untouched) when the answer does not fit
+// capacity bytes.
 char* art_find_folder(char* out, size_t capacity);
 // Writes folder to assets-path.txt in the preference folder; silent.
 void art_remember_folder(const char* folder);
 // True when path exists or could be made and a file can be made in it.
 bool art_folder_writable(const char* path);
 // A writable place for new artwork: beside the program, else in the
-// preference folder. False (out untouched) when there is none.
+// preference folder. False (out untouched) when there is none, or when it
+// does not fit capacity bytes.
 bool art_choose_write_folder(char* out, size_t capacity);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gfx/text_scan.h"
+#include "platform/path.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/file_write.h"
@@ -38,18 +40,24 @@ const BoolKey BOOL_KEYS[] = {
     {"maximize", &Options::maximize},
 };
 
-// "cheat i v" and "enh i v": an index in range and a value.
-void apply_indexed(const char* line, bool* flags, int count) {
-  char key[64];
-  int index, value;
-  if (std::sscanf(line, "%63s %d %d", key, &index, &value) == 3 && index >= 0 && index < count)
-    flags[index] = value != 0;
+// "cheat i v" and "enh i v": after the index (already read) a value, and
+// the index in range.
+void apply_indexed(TextScan* s, int32_t index, bool* flags, int count) {
+  int32_t value;
+  if (gfx_scan_int(s, &value) && index >= 0 && index < count) flags[index] = value != 0;
 }
 
+// A key (a word of at most 63 bytes) and a number; anything else on the
+// line is not looked at.
 void apply_line(const char* line) {
+  TextScan s = gfx_scan_begin(line, std::strlen(line));
+  const char* word;
+  size_t len;
+  int32_t value;
+  if (!gfx_scan_token(&s, &word, &len) || len > 63 || !gfx_scan_int(&s, &value)) return;
   char key[64];
-  int value;
-  if (std::sscanf(line, "%63s %d", key, &value) != 2) return;
+  std::memcpy(key, word, len);
+  key[len] = '\0';
   Options& o = cfg_options;
   for (const BoolKey& b : BOOL_KEYS) {
     if (std::strcmp(key, b.key) == 0) {
@@ -68,18 +76,17 @@ void apply_line(const char* line) {
   } else if (std::strcmp(key, "pack") == 0) {
     if (cfg_options_read_once && value >= 1 && value <= 3) art_set_pack(value);
   } else if (std::strcmp(key, "cheat") == 0) {
-    apply_indexed(line, o.cheat, CFG_CHEATS);
+    apply_indexed(&s, value, o.cheat, CFG_CHEATS);
   } else if (std::strcmp(key, "enh") == 0) {
-    apply_indexed(line, o.enh, CFG_ENHANCEMENTS);
+    apply_indexed(&s, value, o.enh, CFG_ENHANCEMENTS);
   }
 }
 
 }  // namespace
 
 void cfg_read_options(const char* folder) {
-  char path[1200];
-  plat_format(path, sizeof path, "%s/%s", folder, "options.txt");
-  FILE* f = std::fopen(path, "rb");
+  char path[PLAT_PATH_BYTES];
+  FILE* f = plat_join_path(path, folder, "options.txt") ? std::fopen(path, "rb") : nullptr;
   if (!f) return;
   // A longer line arrives in 255-byte pieces, each read as a line of its own.
   char line[256];
@@ -105,7 +112,6 @@ void cfg_write_options(const char* folder) {
     n += plat_format(text + n, sizeof text - n, "cheat %d %d\n", i, o.cheat[i] ? 1 : 0);
   for (int i = 0; i < CFG_ENHANCEMENTS; i++)
     n += plat_format(text + n, sizeof text - n, "enh %d %d\n", i, o.enh[i] ? 1 : 0);
-  char path[1200];
-  plat_format(path, sizeof path, "%s/%s", folder, "options.txt");
-  cfg_replace_file(path, text, n);
+  char path[PLAT_PATH_BYTES];
+  if (plat_join_path(path, folder, "options.txt")) cfg_replace_file(path, text, n);
 }

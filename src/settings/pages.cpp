@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gfx/text_scan.h"
+#include "platform/path.h"
 #include "platform/text.h"
 #include "settings/scores.h"
 #include "settings/text_lines.h"
@@ -29,11 +31,16 @@ void free_items(PageItem* items, int count) {
   SDL_free(items);
 }
 
-bool can_open(const char* path) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
-  std::fclose(f);
-  return true;
+// Opens folder/name for reading; null when the path is too long or the
+// file cannot be opened. The path is left in path for messages.
+FILE* open_in(char (&path)[PLAT_PATH_BYTES], const char* folder, const char* name_fmt, ...)
+    PLAT_PRINTF(3, 4);
+FILE* open_in(char (&path)[PLAT_PATH_BYTES], const char* folder, const char* name_fmt, ...) {
+  va_list ap;
+  va_start(ap, name_fmt);
+  const bool fits = plat_vjoin_path(path, folder, name_fmt, ap);
+  va_end(ap);
+  return fits ? std::fopen(path, "rb") : nullptr;
 }
 
 }  // namespace
@@ -60,9 +67,8 @@ void art_parse_thanks(TextLines* lines) {
 }
 
 bool art_load_strings(const char* folder) {
-  char path[1300];
-  plat_format(path, sizeof path, "%s/strings.txt", folder);
-  FILE* f = std::fopen(path, "rb");
+  char path[PLAT_PATH_BYTES];
+  FILE* f = open_in(path, folder, "strings.txt");
   if (!f) {
     SDL_Log("cannot open %s", path);
     return false;
@@ -72,8 +78,7 @@ bool art_load_strings(const char* folder) {
   std::fclose(f);
   if (!complete) return false;
 
-  plat_format(path, sizeof path, "%s/thanks.txt", folder);
-  if (FILE* t = std::fopen(path, "rb")) {
+  if (FILE* t = open_in(path, folder, "thanks.txt")) {
     TextLines thanks = cfg_lines_from_file(t);
     art_parse_thanks(&thanks);
     std::fclose(t);
@@ -85,29 +90,30 @@ bool art_parse_page_line(const char* line, PageItem* item) {
   *item = PageItem{};
   // The kind letter, one separator, then the numbers: a line of one or two
   // characters has none.
-  if (std::strlen(line) < 3) return false;
+  const size_t length = std::strlen(line);
+  if (length < 3) return false;
   item->kind = line[0];
-  const char* numbers = line + 2;
-  if (item->kind == 'T') {
-    int end = -1;
-    if (std::sscanf(numbers, "%d %d %d %d %d %d %n", &item->x, &item->y, &item->font, &item->size,
-                    &item->style, &item->colour, &end) < 6) {
+  TextScan s = gfx_scan_begin(line + 2, length - 2);
+  // T x y font size style colour text; B x y image width height (the width
+  // goes to font, the height to y2); any other letter x y x2 y2 colour.
+  int* const text_fields[] = {&item->x, &item->y, &item->font, &item->size, &item->style,
+                              &item->colour};
+  int* const image_fields[] = {&item->x, &item->y, &item->x2, &item->font, &item->y2};
+  int* const shape_fields[] = {&item->x, &item->y, &item->x2, &item->y2, &item->colour};
+  int* const* fields = item->kind == 'T' ? text_fields : item->kind == 'B' ? image_fields : shape_fields;
+  const int count = item->kind == 'T' ? 6 : 5;
+  for (int i = 0; i < count; i++) {
+    int32_t v;
+    if (!gfx_scan_int(&s, &v)) {
       *item = PageItem{};
       return false;
     }
-    item->text = SDL_strdup(end >= 0 ? numbers + end : "");
-    return true;
+    *fields[i] = v;
   }
-  int* fields[5] = {&item->x, &item->y, &item->x2, &item->y2, &item->colour};
-  if (item->kind == 'B') {
-    // B x y image width height: the width goes to font, the height to y2.
-    fields[3] = &item->font;
-    fields[4] = &item->y2;
-  }
-  if (std::sscanf(numbers, "%d %d %d %d %d", fields[0], fields[1], fields[2], fields[3],
-                  fields[4]) < 5) {
-    *item = PageItem{};
-    return false;
+  if (item->kind == 'T') {
+    // The text starts after the blanks that follow the sixth number.
+    gfx_scan_space(&s);
+    item->text = SDL_strdup(s.p);  // the line's own terminator ends it
   }
   return true;
 }
@@ -144,9 +150,8 @@ void art_free_page_items(Page* page) {
 }
 
 bool art_load_page(const char* folder, const char* name, Page* page) {
-  char path[1300];
-  plat_format(path, sizeof path, "%s/%s.txt", folder, name);
-  FILE* f = std::fopen(path, "rb");
+  char path[PLAT_PATH_BYTES];
+  FILE* f = open_in(path, folder, "%s.txt", name);
   if (!f) {
     SDL_Log("cannot open %s", path);
     return false;
@@ -160,8 +165,9 @@ bool art_load_page(const char* folder, const char* name, Page* page) {
   page->item_count = count;
 
   for (int n = 0; n < PAGE_IMAGES; n++) {
-    plat_format(path, sizeof path, "%s/%s_img%d.bmp", folder, name, n);
-    if (!can_open(path) || !gfx_load_bmp(&page->images[n], path)) break;
+    if (!plat_join_path(path, folder, "%s_img%d.bmp", name, n) || !plat_file_exists(path) ||
+        !gfx_load_bmp(&page->images[n], path))
+      break;
     page->image_count = n + 1;
   }
   return page->item_count > 0;

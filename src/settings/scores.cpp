@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "gfx/text_scan.h"
+#include "platform/path.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/file_write.h"
@@ -23,19 +25,19 @@ constexpr size_t LINE_BYTES = 600;
 // to the first other character or the end of the field; no digits give 0.
 // Values beyond 32 bits stop at the nearest end of the range.
 int32_t row_number(const char* p, const char* end) {
-  while (p < end && (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == '\v' ||
-                     *p == '\f'))
-    p++;
-  bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-  int64_t v = 0;
-  for (; p < end && *p >= '0' && *p <= '9'; p++) {
-    v = v * 10 + (*p - '0');
-    if (v > INT64_C(2147483648)) v = INT64_C(2147483648);
-  }
-  if (negative) v = -v;
-  if (v > INT32_MAX) v = INT32_MAX;
-  return (int32_t)v;
+  TextScan s = gfx_scan_begin(p, (size_t)(end - p));
+  int32_t v = 0;
+  return gfx_scan_int(&s, &v) ? v : 0;
+}
+
+// "volume 3", "music 1": the word at the very start of the line, then the
+// number.
+bool setting(const char* line, const char* word, int* value) {
+  TextScan s = gfx_scan_begin(line, std::strlen(line));
+  int32_t v;
+  if (!gfx_scan_word(&s, word) || !gfx_scan_int(&s, &v)) return false;
+  *value = v;
+  return true;
 }
 
 // One row "name<TAB>score<TAB>wave"; false when either tab is missing.
@@ -57,10 +59,9 @@ bool parse_row(const char* line, HighScore* row) {
 
 bool cfg_parse_scores(TextLines* lines) {
   char line[LINE_BYTES];
-  if (!cfg_read_line(lines, line, sizeof line) || std::sscanf(line, "volume %d", &sound_volume) != 1)
+  if (!cfg_read_line(lines, line, sizeof line) || !setting(line, "volume", &sound_volume))
     return false;
-  if (!cfg_read_line(lines, line, sizeof line) || std::sscanf(line, "music %d", &music_on) != 1)
-    return false;
+  if (!cfg_read_line(lines, line, sizeof line) || !setting(line, "music", &music_on)) return false;
   for (HighScore& row : high_scores) {
     if (!cfg_read_line(lines, line, sizeof line)) return false;
     plat_chomp(line);
@@ -75,9 +76,8 @@ void cfg_clamp_score_settings() {
 }
 
 bool cfg_read_scores(const char* folder) {
-  char path[1300];
-  plat_format(path, sizeof path, "%s/%s", folder, "scores.txt");
-  FILE* f = std::fopen(path, "rb");
+  char path[PLAT_PATH_BYTES];
+  FILE* f = plat_join_path(path, folder, "scores.txt") ? std::fopen(path, "rb") : nullptr;
   if (!f) {
     SDL_Log("cannot open scores.txt");
     return false;
@@ -107,9 +107,8 @@ void cfg_write_scores(const char* folder) {
   // Two setting lines and ten rows of at most 63 + 2 x 11 + 3 bytes.
   char text[1200];
   size_t n = cfg_format_scores(text, sizeof text);
-  char path[1300];
-  plat_format(path, sizeof path, "%s/%s", folder, "scores.txt");
-  cfg_replace_file(path, text, n);
+  char path[PLAT_PATH_BYTES];
+  if (plat_join_path(path, folder, "scores.txt")) cfg_replace_file(path, text, n);
 }
 
 void cfg_reset_scores() {

@@ -12,9 +12,9 @@
 //      drained, and moves the music from the opening piece into the loop.
 #include "sound/sound.h"
 
-#include <cstdio>
 
 #include "platform/clock.h"
+#include "platform/path.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 #include "settings/scores.h"
@@ -37,11 +37,11 @@ uint64_t now_ms() { return snd_bank.now(); }
 // The stream has drained (or there is none).
 bool drained(SDL_AudioStream* s) { return !s || SDL_GetAudioStreamQueued(s) <= 0; }
 
-// Loads one clip from path unless the file is not there.
-void load_clip(SoundClip* clip, const char* path) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return;
-  std::fclose(f);
+// Loads one clip from folder/snd/<name>.wav unless the file is not there
+// (or its path is too long to be there).
+void load_clip(SoundClip* clip, const char* folder, const char* name) {
+  char path[PLAT_PATH_BYTES];
+  if (!plat_join_path(path, folder, "snd/%s.wav", name) || !plat_file_exists(path)) return;
   if (clip->loaded || clip->data) SDL_free(clip->data);
   *clip = SoundClip{};
   if (!SDL_LoadWAV(path, &clip->audio, &clip->data, &clip->length)) {
@@ -117,15 +117,13 @@ float snd_volume_gain(int volume) {
 }
 
 void snd_load_bank(const char* folder) {
-  char path[1024];
+  char name[16];
   for (int n = 0; n < SOUND_CLIPS; n++) {
-    plat_format(path, sizeof path, "%s/snd/%d.wav", folder, n);
-    load_clip(&snd_bank.clips[n], path);
+    plat_format(name, sizeof name, "%d", n);
+    load_clip(&snd_bank.clips[n], folder, name);
   }
-  plat_format(path, sizeof path, "%s/snd/%s.wav", folder, "music_start");
-  load_clip(&snd_bank.music_start, path);
-  plat_format(path, sizeof path, "%s/snd/%s.wav", folder, "music_loop");
-  load_clip(&snd_bank.music_loop, path);
+  load_clip(&snd_bank.music_start, folder, "music_start");
+  load_clip(&snd_bank.music_loop, folder, "music_loop");
 }
 
 void snd_play(int n) {

@@ -10,8 +10,8 @@
 //   - paintRect and paintSameRect fill, frameRect and frameSameRect only
 //     outline (and the game leaves outlines out), lines are one pixel;
 //   - bitmaps keep their own colour tables; white in them is left out.
-// Version 2 opcodes start on even bytes, so a pad byte follows any opcode
-// whose data has an odd length.
+// Version 2 opcodes start on even bytes: the picture writer puts a pad byte
+// after any opcode whose data has an odd length.
 //
 // The instruction pages fill the screen (black) and leave the left 64
 // pixels to the animated sprites the game puts there: on the first page the
@@ -43,10 +43,6 @@ struct Page {
   int images = 0;
 
   explicit Page(int w, int h) { wr_pict_begin(&pict, 2, {0, 0, h, w}); }
-  // Keeps the next opcode on an even byte.
-  void pad() {
-    wr_pict_align(&pict);
-  }
   void style(int f, int s, int fc) {
     if (f != font) wr_pict_font(&pict, font = f);
     if (s != size) wr_pict_text_size(&pict, size = s);
@@ -59,19 +55,15 @@ struct Page {
   }
   void text(int x, int y, const std::string& s) {
     wr_pict_long_text(&pict, y, x, s);
-    pad();
   }
   void across(int dh, const std::string& s) {
     wr_pict_dh_text(&pict, dh, s);
-    pad();
   }
   void down(int dv, const std::string& s) {
     wr_pict_dv_text(&pict, dv, s);
-    pad();
   }
   void across_down(int dh, int dv, const std::string& s) {
     wr_pict_dhdv_text(&pict, dh, dv, s);
-    pad();
   }
   void line(int x1, int y1, int x2, int y2) { wr_pict_line(&pict, y1, x1, y2, x2); }
   void paint(int left, int top, int right, int bottom) { wr_pict_rect(&pict, 0x31, {top, left, bottom, right}); }
@@ -102,7 +94,6 @@ struct Page {
     for (uint8_t v : c.px) index.push_back(slot[v]);
     bm.rows = wr_rows_indexed(c.w, c.h, bm.pixel_size, index, wr_bitmap_row_bytes(bm));
     wr_pict_bitmap(&pict, plain_rows ? 0x90 : 0x98, bm);
-    pad();
     images++;
   }
   WrBytes end() {

@@ -95,27 +95,21 @@ std::vector<WrBytes> seeds_page() {
   wr_pict_begin(&p, 2, {0, 0, 480, 640});
   wr_pict_clip(&p, {0, 0, 480, 640});
   wr_pict_long_comment(&p, 100, {1, 2, 3});
-  wr_pict_align(&p);
   wr_pict_font(&p, 2);
   wr_pict_text_size(&p, 18);
   wr_pict_face(&p, 5);
   wr_pict_fg_colour(&p, 0xFFFF, 0x8000, 0);
   wr_pict_raw(&p, 0x2C, {0, 6, 0, 2, 3, 'N', 'Y', 'x'});
   wr_pict_long_text(&p, 100, 20, "Shoot the centipede");
-  wr_pict_align(&p);
   wr_pict_dh_text(&p, 40, "and");
-  wr_pict_align(&p);
   wr_pict_dv_text(&p, 16, "the flea");
-  wr_pict_align(&p);
   wr_pict_dhdv_text(&p, 8, 16, "too");
-  wr_pict_align(&p);
   wr_pict_line(&p, 10, 10, 200, 300);
   wr_pict_rect(&p, 0x31, {50, 60, 70, 80});
   wr_pict_same_rect(&p, 0x38);
   wr_pict_rect(&p, 0x30, {5, 6, 7, 8});
   wr_pict_same_rect(&p, 0x39);
   wr_pict_raw(&p, 0x11, {2});
-  wr_pict_align(&p);
   wr_pict_raw(&p, 0x15, {0, 0});
   wr_pict_raw(&p, 0x07, {0, 1, 0, 1});
   WrBitmap bm;
@@ -124,11 +118,9 @@ std::vector<WrBytes> seeds_page() {
   bm.colours = ramp_colours(16, false);
   bm.rows = wr_rows_indexed(10, 6, 8, pattern_of(10, 6, 4), wr_bitmap_row_bytes(bm));
   wr_pict_bitmap(&p, 0x98, bm);
-  wr_pict_align(&p);
   bm.pixmap = false;
   bm.rows = wr_rows_indexed(10, 6, 1, pattern_of(10, 6, 1), wr_bitmap_row_bytes(bm));
   wr_pict_bitmap(&p, 0x90, bm);
-  wr_pict_align(&p);
   WrPict shapes = p;
   wr_pict_end(&p);
   s.push_back(p.bytes);
@@ -144,7 +136,6 @@ std::vector<WrBytes> seeds_page() {
   for (int i = 0; i < 17; i++) {
     small.dst = {i, i, i + 2, i + 3};
     wr_pict_bitmap(&many, 0x90, small);
-    wr_pict_align(&many);
   }
   wr_pict_raw(&many, 0x8200, {0, 0, 0, 0});
   s.push_back(many.bytes);

@@ -48,11 +48,8 @@ void wr_pict_end(WrPict* p) {
   wr_set_be16(&p->bytes, 0, (uint32_t)(p->bytes.size() & 0xFFFF));
 }
 
-void wr_pict_align(WrPict* p) {
-  if (p->version == 2 && p->bytes.size() % 2) wr_u8(&p->bytes, 0);
-}
-
 void wr_pict_opcode(WrPict* p, int opcode) {
+  if (p->version == 2 && p->pad && p->bytes.size() % 2) wr_u8(&p->bytes, 0);
   if (p->version == 1) {
     wr_u8(&p->bytes, (uint32_t)opcode & 0xFF);
   } else {
@@ -138,7 +135,6 @@ void wr_pict_font(WrPict* p, int font) {
 void wr_pict_face(WrPict* p, int face) {
   wr_pict_opcode(p, 0x04);
   wr_u8(&p->bytes, (uint32_t)face);
-  wr_u8(&p->bytes, 0);  // version 2 keeps opcode data even; one spare byte
 }
 
 void wr_pict_text_size(WrPict* p, int size) {

@@ -4,8 +4,12 @@
 // line and rectangle opcodes, comments and any raw opcode.
 //
 // Usage: wr_pict_begin, then any opcodes, then wr_pict_end (which may be left
-// out to make a picture without the end opcode). Opcodes follow each other
-// with no padding between them.
+// out to make a picture without the end opcode). In version 2, as QuickDraw
+// writes them, every opcode starts at an even offset: an opcode whose data
+// is odd in length is followed by one zero byte. Version 1 opcodes, and
+// version 2 ones when pad is switched off, follow each other with no
+// padding (the form a careless writer makes, for the tests that show the
+// difference).
 #pragma once
 #include <string>
 #include <vector>
@@ -23,6 +27,7 @@ struct WrColour {
 struct WrPict {
   WrBytes bytes;
   int version = 2;
+  bool pad = true;  // version 2: keep every opcode on an even offset
 };
 
 // A bitmap opcode. rows holds the unpacked rows (row_bytes each, height of
@@ -50,12 +55,8 @@ struct WrBitmap {
 void wr_pict_begin(WrPict* p, int version, WrRect frame);
 // Ends with 0x00FF (0xFF in version 1) and stores the size word.
 void wr_pict_end(WrPict* p);
-// Pads a version 2 picture to an even length with one zero byte when its
-// last opcode's data was odd. The page converter reads version 2 pictures
-// as stored, every opcode on an even offset; the general picture walker
-// reads opcodes back to back, so pictures meant for it are left unpadded.
-void wr_pict_align(WrPict* p);
-// An opcode number alone (one or two bytes by version).
+// An opcode number alone (one or two bytes by version), after the pad byte
+// the data before it needs.
 void wr_pict_opcode(WrPict* p, int opcode);
 // An opcode with its data as given.
 void wr_pict_raw(WrPict* p, int opcode, const WrBytes& data);

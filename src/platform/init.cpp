@@ -1,14 +1,11 @@
 // Bringing up SDL, the window, the renderer, the audio device and the
-// gamepad, and taking them down again.
+// gamepad.
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/input.h"
-#include "platform/log.h"
+#include "platform/pad.h"
 #include "platform/platform.h"
 #include "settings/options.h"
-
-PlatVideo plat_video;
 
 namespace {
 
@@ -113,18 +110,4 @@ bool plat_init(const char* title) {
   SDL_SetTextureScaleMode(plat_video.screen_tex,
                           plat_video.phone ? SDL_SCALEMODE_LINEAR : SDL_SCALEMODE_NEAREST);
   return true;
-}
-
-void plat_quit(int code) {
-  if (plat_video.backdrop_tex) SDL_DestroyTexture(plat_video.backdrop_tex);
-  if (plat_video.screen_tex) SDL_DestroyTexture(plat_video.screen_tex);
-  if (plat_video.renderer) SDL_DestroyRenderer(plat_video.renderer);
-  if (plat_video.window) SDL_DestroyWindow(plat_video.window);
-  SDL_Quit();
-  std::exit(code);
-}
-
-bool plat_is_headless() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  return !driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0;
 }
