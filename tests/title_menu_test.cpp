@@ -180,13 +180,17 @@ TEST_F(TitleMenu, LeftAloneTwentySecondsTheTitlePlaysADemonstration) {
   cfg_options.enh[ENH_ATTRACT] = true;
   cfg_options.cheat[CHEAT_INVINCIBLE] = true;
   cfg_options.startwave = 7;
+  SDL_srand(1);
   int before = -1, during = -1, wave = -1, lives = -1;
   vt::screen_script_at(19500, [&] { before = game.attract_mode; });
-  vt::screen_script_at(23000, [&] {
-    during = game.attract_mode;
-    wave = game.wave;
-    lives = game.lives;
-  });
+  // As the demonstration starts (looked at every 50 ms from 20 s on).
+  for (uint64_t t = 20000; t < 24000; t += 50)
+    vt::screen_script_at(t, [&] {
+      if (during == 1 || !game.attract_mode) return;
+      during = game.attract_mode;
+      wave = game.wave;
+      lives = game.lives;
+    });
   vt::screen_script_at(24000, [] { vt::push_click(100, 100); });  // a click ends it
   EXPECT_EQ(run_menu(30000), MENU_QUIT);
   EXPECT_EQ(before, 0);
@@ -260,6 +264,12 @@ TEST_F(TitleMenu, AGameFromTheMenuIsSteeredByAFingerOnTheTouchStick) {
   cfg_options.keyboard = false;
   int start_x = -1, end_x = -1;
   bool controls_shown = false;
+  // The same game every time, and no mushroom in the shooter's row to stop
+  // it (the row of y 448).
+  SDL_srand(1);
+  vt::screen_script_at(1900, [] {
+    for (int c = 0; c < FIELD_COLS; c++) game_field.cell[c][448 / 16] = 0;
+  });
   vt::screen_script_at(2000, [&] {
     start_x = game.shooter_x >> 16;
     push_finger(SDL_EVENT_FINGER_DOWN, 0.2f, 0.6f);
