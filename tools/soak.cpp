@@ -150,10 +150,12 @@ bool scores_read_back(const std::string& folder) {
 }
 
 bool parse(int argc, char** argv) {
-  for (int i = 1; i < argc; i += 2) {  // each option and its value
+  int i = 1;
+  while (i < argc) {
     std::string a = argv[i];
-    if (a == "--vary") {
+    if (a == "--vary") {  // the one option without a value
       soak.vary = true;
+      i++;
       continue;
     }
     const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -171,6 +173,7 @@ bool parse(int argc, char** argv) {
     else if (a == "--png") soak.png_dir = v;
     else if (a == "--every") soak.png_every = std::atoi(v);
     else return false;
+    i += 2;
   }
   if (!soak.png_dir.empty() && soak.png_every <= 0) soak.png_every = 100;
   return soak.games > 0 && soak.frames_per_game >= 0 && soak.start_wave >= 1;
