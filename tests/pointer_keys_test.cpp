@@ -34,7 +34,7 @@ class PointerKeys : public ::testing::Test {
   void TearDown() override { release_all(); }
   void release_all() {
     for (int sc : {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN,
-                   SDL_SCANCODE_SELECT})
+                   SDL_SCANCODE_SELECT, SDL_SCANCODE_SPACE})
       plat_input_seam_hold_key(sc, false);
   }
   void pump(Uint64 ms) {
@@ -170,6 +170,26 @@ TEST_F(PointerKeys, ThePumpTurnsASelectIntoAClick) {
   pump(10);
   EXPECT_FALSE(plat_take_click(&x, &y));
   plat_set_touch_play(false);
+}
+
+// Space presses what the arrows focused, and nothing while the mouse is in
+// charge.
+TEST_F(PointerKeys, SpaceSelectsOnceTheArrowsAreInCharge) {
+  mouse_near(2);
+  publish(0);
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
+  pump(10);
+  EXPECT_FALSE(plat_take_click(nullptr, nullptr));
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, false);
+  plat_input_seam_hold_key(SDL_SCANCODE_DOWN, true);
+  pump(10);
+  plat_input_seam_hold_key(SDL_SCANCODE_DOWN, false);
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
+  pump(10);
+  int x = -1, y = -1;
+  EXPECT_TRUE(plat_take_click(&x, &y));
+  EXPECT_EQ(x, 140);
+  EXPECT_EQ(y, 190);
 }
 
 TEST_F(PointerKeys, GamepadSouthClicksEvenWithThePadOptionOff) {

@@ -2,7 +2,7 @@
 // that the game is sound.
 //
 //   soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]...
-//        [--vary] [--artwork DIR] [--trace FILE] [--png DIR --every N]
+//        [--vary] [--pilot] [--artwork DIR] [--trace FILE] [--png DIR --every N]
 //
 // Headless (offscreen video without a window, no audio), on the demo
 // artwork unless --artwork names another folder, on a simulated clock: a
@@ -14,20 +14,28 @@
 // its own starting wave (1..30) and makes every third game invincible with
 // the machine gun, so that high waves come up. After a name entry the scores
 // file is read back and must hold the table as the game left it.
+// --pilot plays demonstration games instead: the attract mode's pilot steers
+// and fires, the truest automatic player the game has; the soak lets it
+// play on past the demonstration's 75 seconds until it loses its last
+// shooter (or --frames ends the game), and prints the median and best wave
+// and score.
 // --trace writes one JSON object per frame; --png writes the screen through
 // its shown palette every N frames. Prints games, frames and frames per
 // second; exits with status 1 on the first broken check, naming it with the
 // game, frame and seed, and 2 on bad arguments.
 #include <SDL3/SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "files.h"
 #include "game/game.h"
 #include "game_harness.h"
+#include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "png.h"
@@ -45,6 +53,7 @@ struct Soak {
   int png_every = 0;
   bool cheats[CFG_CHEATS] = {};
   bool vary = false;
+  bool pilot = false;
   bool entry_ran = false;
   long met[OBJ_KINDS] = {};
 
@@ -61,7 +70,7 @@ Soak soak;
 int usage() {
   std::fprintf(stderr,
                "usage: soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]... "
-               "[--vary] [--artwork DIR] [--trace FILE] [--png DIR --every N]\n");
+               "[--vary] [--pilot] [--artwork DIR] [--trace FILE] [--png DIR --every N]\n");
   return 2;
 }
 
@@ -90,7 +99,12 @@ void write_trace_line(bool interlude) {
                game.weapon_frames[4]);
 }
 
-void before_frame() { vt::script_step(&soak.player); }
+void before_frame() {
+  if (soak.pilot)
+    game.attract_start_ms = plat_now_ms();  // the demonstration plays on
+  else
+    vt::script_step(&soak.player);
+}
 
 void after_frame(bool interlude) {
   soak.game_frames++;
@@ -127,6 +141,11 @@ void entry_pass(int pass) {
   SDL_PushEvent(&key);
 }
 
+int median(std::vector<int> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 // The options of game g (from 0): the starting wave and the cheats.
 void set_up_game(int g) {
   for (int c = 0; c < CFG_CHEATS; c++) cfg_options.cheat[c] = soak.cheats[c];
@@ -150,10 +169,12 @@ bool scores_read_back(const std::string& folder) {
 }
 
 bool parse(int argc, char** argv) {
-  for (int i = 1; i < argc; i += 2) {  // each option and its value
+  int i = 1;
+  while (i < argc) {
     std::string a = argv[i];
-    if (a == "--vary") {
-      soak.vary = true;
+    if (a == "--vary" || a == "--pilot") {  // the options without a value
+      (a == "--vary" ? soak.vary : soak.pilot) = true;
+      i++;
       continue;
     }
     const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -171,6 +192,7 @@ bool parse(int argc, char** argv) {
     else if (a == "--png") soak.png_dir = v;
     else if (a == "--every") soak.png_every = std::atoi(v);
     else return false;
+    i += 2;
   }
   if (!soak.png_dir.empty() && soak.png_every <= 0) soak.png_every = 100;
   return soak.games > 0 && soak.frames_per_game >= 0 && soak.start_wave >= 1;
@@ -200,6 +222,7 @@ int main(int argc, char** argv) {
 
   const Uint64 t0 = SDL_GetTicksNS();
   int best_wave = 0;
+  std::vector<int> waves, scores_made;
   for (int g = 0; g < soak.games; g++) {
     soak.game_number = g + 1;
     soak.game_seed = soak.seed + (uint32_t)g;
@@ -209,9 +232,14 @@ int main(int argc, char** argv) {
     vt::script_start(&soak.player, soak.game_seed);
     vt::checks_start(&soak.checks);
     soak.entry_ran = false;
-    game_run();
+    if (soak.pilot)
+      game_attract();
+    else
+      game_run();
     vt::script_release();
     if (game.wave > best_wave) best_wave = game.wave;
+    waves.push_back(game.wave);
+    scores_made.push_back(game.score);
     for (int k = 0; k < OBJ_KINDS; k++) soak.met[k] += soak.checks.met[k];
     if (soak.entry_ran && !scores_read_back(scores.path)) {
       std::fprintf(stderr, "soak: the scores file does not hold the table - game %d, seed %u\n",
@@ -223,6 +251,9 @@ int main(int argc, char** argv) {
   if (soak.trace) std::fclose(soak.trace);
   std::printf("soak: %d games, %ld frames, %.0f frames per second, highest wave %d\n", soak.games,
               soak.total_frames, seconds > 0 ? soak.total_frames / seconds : 0.0, best_wave);
+  std::printf("waves: median %d, best %d; scores: median %d, best %d\n", median(waves),
+              *std::max_element(waves.begin(), waves.end()), median(scores_made),
+              *std::max_element(scores_made.begin(), scores_made.end()));
   std::printf("met:");
   for (int k = 1; k < OBJ_KINDS; k++) std::printf(" %s %ld", GAME_KIND_NAMES[k], soak.met[k]);
   std::printf("\n");

@@ -7,10 +7,12 @@ PlatClock plat_clock;
 uint64_t plat_now_ms() { return plat_clock.simulated ? plat_clock.sim_now : SDL_GetTicks(); }
 
 void plat_delay_ms(uint32_t ms) {
-  if (plat_clock.simulated)
+  if (plat_clock.simulated) {
     plat_clock.sim_now += ms;
-  else
+    if (plat_clock.on_sleep) plat_clock.on_sleep(plat_clock.sim_now);
+  } else {
     SDL_Delay(ms);
+  }
 }
 
 void plat_use_simulated_clock(uint64_t start_ms) {

@@ -12,6 +12,9 @@
 struct PlatClock {
   bool simulated;
   uint64_t sim_now;  // milliseconds, while simulated
+  // While simulated, called after every sleep with the new time, so that a
+  // test or a tool can play input into a screen's loop at chosen moments.
+  void (*on_sleep)(uint64_t now);
 };
 extern PlatClock plat_clock;
 

@@ -203,7 +203,7 @@ void settle_capture() {
   plat_input.rel_x = plat_input.rel_y = 0;
 }
 
-// The arrow keys, Select and the gamepad (whatever the pad option says: the
+// The arrow keys, Select, Space and the gamepad (whatever the pad option says: the
 // menus always answer to a gamepad) for the menu pointer keys. Right and
 // down win; the gamepad's stick and d-pad replace the keys' direction.
 PointerKeysInput read_pointer_keys() {
@@ -211,6 +211,7 @@ PointerKeysInput read_pointer_keys() {
   in.dx = plat_scancode_down(SDL_SCANCODE_RIGHT) ? 1 : plat_scancode_down(SDL_SCANCODE_LEFT) ? -1 : 0;
   in.dy = plat_scancode_down(SDL_SCANCODE_DOWN) ? 1 : plat_scancode_down(SDL_SCANCODE_UP) ? -1 : 0;
   in.select = plat_scancode_down(SDL_SCANCODE_SELECT);
+  in.space = plat_scancode_down(SDL_SCANCODE_SPACE);
   plat_mouse_position(&in.mouse_x, &in.mouse_y);
   SDL_Gamepad* pad = plat_pad();
   if (!pad) return in;

@@ -144,12 +144,13 @@ PointerKeysReport plat_update_pointer_keys(Uint64 now, bool in_play, const Point
   keys.prev_dx = in.dx;
   keys.prev_dy = in.dy;
 
-  if (in.select && !keys.prev_select) {
+  const bool select = in.select || (in.space && keys.active);
+  if (select && !keys.prev_select) {
     keys.active = true;
     if (!keys.v_valid) take_real_pointer(in);
     report = {true, (int)keys.vx, (int)keys.vy};
   }
-  keys.prev_select = in.select;
+  keys.prev_select = select;
   return report;
 }
 

@@ -16,6 +16,10 @@ struct PointerKeysInput {
   int dx, dy;  // -1, 0 or 1 (right and down win)
   bool select;
   int mouse_x, mouse_y;  // the real pointer's screen pixel
+  // Space selects too, but only once the keys are in charge: a keyboard
+  // without a Select key (most of them) can then press what the arrows
+  // focused, and Space near the mouse's pointer clicks nothing.
+  bool space;
 };
 
 // What one update did: a select press clicks at a screen pixel.

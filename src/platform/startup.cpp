@@ -11,19 +11,26 @@
 //     else made from the old game's download, found or asked for.
 //  6. Read options.txt from the artwork folder, set both palettes to the
 //     first grey and clear the screen, switch the menu pointer keys on.
-//  7. Until the title menu exists: play games one after another.
+//  7. Play the intro, then run the title menu for the rest of the run and
+//     act on each of its results.
 #include <cstring>
 
-#include "game/game.h"
 #include "platform/discovery.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
 #include "platform/startup.h"
+#include "game/game.h"
+#include "screens/boxes.h"
+#include "screens/instructions.h"
+#include "screens/options_dialog.h"
+#include "screens/title.h"
+#include "screens/ui_common.h"
 #include "settings/artwork.h"
 #include "settings/location.h"
 #include "settings/options.h"
+#include "settings/scores.h"
 #include "setup/diagnostics.h"
 
 char plat_artwork_path[PLAT_PATH_BYTES];
@@ -34,6 +41,24 @@ namespace {
 const char* guess_folder() { return art_find_folder(plat_artwork_path, sizeof plat_artwork_path); }
 
 }  // namespace
+
+void plat_menu_action(int result) {
+  switch (result) {
+    case MENU_PLAY: game_run(); break;
+    case MENU_INSTRUCTIONS: ui_instructions(); break;
+    case MENU_OPTIONS:
+    case MENU_OPTIONS_KEY:
+      ui_options_dialog();
+      cfg_write_options(plat_artwork_path);
+      break;
+    case MENU_RESET_SCORES: cfg_reset_scores(); break;
+    case MENU_ABOUT: ui_about_box(); break;
+    case MENU_QUIT:
+      plat_fade_to_colour(20, UI_BLACK);
+      plat_quit(0);
+    default: break;  // anything else shows the menu again
+  }
+}
 
 int plat_main(int argc, char** argv) {
   plat_log("vorpane: start, argc=%d", argc);
@@ -60,10 +85,9 @@ int plat_main(int argc, char** argv) {
   std::memset(plat_screen, 0, sizeof plat_screen);
   plat_enable_pointer_keys(true);
 
-  // Until the title menu exists, one game follows another; closing the
-  // window ends the run from the event pump.
+  ui_intro();
   for (;;) {
     plat_set_palette(title_palette, false);
-    game_run();
+    plat_menu_action(ui_main_menu());
   }
 }

@@ -5,11 +5,14 @@
 #include "gfx/font.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "screens/title.h"
 #include "settings/artwork.h"
 
 UiOkButton ui_ok_button;
 
 namespace {
+
+constexpr int ZOOM_STEPS = 15;
 
 // The four rounded rectangles of the button; a pressed button fills its
 // face with ink and writes "OK" in the fill colour.
@@ -23,6 +26,21 @@ void draw_button(int x, int y, int w, uint8_t fill, uint8_t ink, bool pressed) {
 }
 
 }  // namespace
+
+void ui_zoom_rect(int x, int y, int w, int h, uint8_t colour) {
+  for (int s = 1; s <= ZOOM_STEPS; s++) {
+    ui_draw_title();
+    const int ow = w * s / ZOOM_STEPS, oh = h * s / ZOOM_STEPS;
+    const int left = x + (w - ow) / 2, top = y + (h - oh) / 2;
+    const int right = left + ow - 1, bottom = top + oh - 1;
+    gfx_draw_line(left, top, right, top, colour);
+    gfx_draw_line(left, bottom, right, bottom, colour);
+    gfx_draw_line(left, top, left, bottom, colour);
+    gfx_draw_line(right, top, right, bottom, colour);
+    plat_show();
+    plat_wait_ticks(1);
+  }
+}
 
 void ui_draw_frame_box(int x, int y, int w, int h, uint8_t fill, uint8_t line) {
   gfx_fill_rect(x - 4, y - 4, w + 8, h + 8, line);

@@ -52,14 +52,24 @@ void write_png_rgb(const std::string& path, int w, int h, const uint8_t* rgb, in
 
 void write_screen_png(const std::string& path, const uint8_t* screen, const Palette& palette,
                       int scale) {
-  std::vector<uint8_t> rgb((size_t)SCREEN_PIXELS * 3);
-  for (int i = 0; i < SCREEN_PIXELS; i++) {
-    const PaletteEntry& e = palette[screen[i]];
-    rgb[(size_t)i * 3] = (uint8_t)(e.r >> 8);
-    rgb[(size_t)i * 3 + 1] = (uint8_t)(e.g >> 8);
-    rgb[(size_t)i * 3 + 2] = (uint8_t)(e.b >> 8);
-  }
-  write_png_rgb(path, SCREEN_W, SCREEN_H, rgb.data(), scale);
+  write_screen_part_png(path, screen, palette, 0, 0, SCREEN_W, SCREEN_H, scale);
+}
+
+void write_screen_part_png(const std::string& path, const uint8_t* screen, const Palette& palette,
+                           int x, int y, int w, int h, int scale) {
+  const int x0 = x < 0 ? 0 : x, y0 = y < 0 ? 0 : y;
+  const int x1 = x + w > SCREEN_W ? SCREEN_W : x + w, y1 = y + h > SCREEN_H ? SCREEN_H : y + h;
+  if (x1 <= x0 || y1 <= y0) return;
+  std::vector<uint8_t> rgb((size_t)(x1 - x0) * (size_t)(y1 - y0) * 3);
+  uint8_t* out = rgb.data();
+  for (int row = y0; row < y1; row++)
+    for (int col = x0; col < x1; col++) {
+      const PaletteEntry& e = palette[screen[row * SCREEN_W + col]];
+      *out++ = (uint8_t)(e.r >> 8);
+      *out++ = (uint8_t)(e.g >> 8);
+      *out++ = (uint8_t)(e.b >> 8);
+    }
+  write_png_rgb(path, x1 - x0, y1 - y0, rgb.data(), scale);
 }
 
 }  // namespace vt

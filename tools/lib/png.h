@@ -16,5 +16,9 @@ void write_png_rgb(const std::string& path, int w, int h, const uint8_t* rgb, in
 // each 16-bit component).
 void write_screen_png(const std::string& path, const uint8_t* screen, const Palette& palette,
                       int scale = 1);
+// A part of it, (x, y, w, h) cut to the screen; nothing is written when
+// nothing is left.
+void write_screen_part_png(const std::string& path, const uint8_t* screen, const Palette& palette,
+                           int x, int y, int w, int h, int scale = 1);
 
 }  // namespace vt

@@ -1,0 +1,31 @@
+#include "screens/ui_common.h"
+
+#include "gfx/bitmap.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "settings/pages.h"
+#include "sound/sound.h"
+
+uint8_t ui_index(PaletteEntry colour) { return gfx_nearest_colour(colour.r, colour.g, colour.b); }
+
+void ui_idle(uint32_t ms) {
+  plat_pump_events();
+  plat_present_frame();
+  plat_delay_ms(ms);
+}
+
+void ui_wait_sound(int n, uint32_t ms) {
+  while (snd_is_playing(n)) ui_idle(ms);
+}
+
+void ui_wait_keys_released() {
+  while (plat_key_held(UI_KEY_RETURN) || plat_key_held(UI_KEY_KP_ENTER) ||
+         plat_key_held(UI_KEY_SPACE) || plat_key_held(UI_KEY_ESCAPE))
+    ui_idle(8);
+}
+
+const char* ui_string(int n) {
+  if (n < 1 || n > ART_STRINGS || !art_strings[n]) return "";
+  return art_strings[n];
+}
