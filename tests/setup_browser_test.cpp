@@ -11,8 +11,10 @@
 #include "gfx_fixtures.h"
 #include "log_capture.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "private_home.h"
+#include "screen_script.h"
 #include "setup/browser.h"
 #include "setup/flow.h"
 #include "test_support.h"
@@ -172,6 +174,28 @@ TEST_F(Browser, SpaceUsesAFolderThatHoldsTheArtworkAndQGivesUp) {
   EXPECT_EQ(passes(1, SC_SPACE), BROWSE_FOLDER);
   EXPECT_EQ(std::string(out), start.path);
   EXPECT_EQ(passes(1, SC_Q), BROWSE_NOTHING);
+}
+
+TEST_F(Browser, ClicksOpenARowUseTheArtworkBarOrShowTheDiagnostics) {
+  for (const char* name : {"a", "b", "c"}) vt::make_dirs(start.file(name));
+  setup_browser_start(&b);
+  passes(1);
+  vt::push_click(300, 94 + 11 * 2 + 5);  // the row of "b"
+  EXPECT_EQ(passes(1), BROWSE_GOING_ON);
+  EXPECT_EQ(std::string(b.folder), start.file("b"));
+
+  plat_log_record.diag_count = 0;
+  vt::push_click(300, 460);  // the key help: what the game can see
+  passes(1);
+  EXPECT_GT(plat_log_record.diag_count, 0) << "the diagnostics page filled its report";
+  EXPECT_EQ(plat_shown_palette[SETUP_BAR].g, 0x5000) << "the browser's palette is back";
+
+  vt::push_click(300, 430);  // no artwork here: the bar is not there
+  EXPECT_EQ(passes(1), BROWSE_GOING_ON);
+  make_artwork(b.folder);
+  vt::push_click(300, 430);
+  EXPECT_EQ(passes(1), BROWSE_FOLDER);
+  EXPECT_EQ(std::string(out), start.file("b"));
 }
 
 // Storage that opens up later (a card mounted after the start) takes over

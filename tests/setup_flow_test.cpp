@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "private_home.h"
+#include "screen_script.h"
 #include "settings/location.h"
 #include "setup/flow.h"
 #include "test_support.h"
@@ -85,6 +86,24 @@ TEST_F(SetupFlow, HeldKeysAnswerTheOffer) {
   plat_input_seam_hold_key(44, true);
   plat_input_seam_hold_key(20, true);
   EXPECT_EQ(setup_confirm_pass("/a/vorpane.zip"), SETUP_YES) << "yes wins";
+}
+
+// The "Make the artwork now" band reaches down to y 231; below it, until
+// the other choice at 280, clicks do nothing.
+TEST_F(SetupFlow, ClickBandsOfTheOffer) {
+  const struct {
+    int y;
+    SetupAnswer answer;
+  } cases[] = {{194, SETUP_WAITING}, {195, SETUP_YES}, {231, SETUP_YES}, {232, SETUP_WAITING},
+               {250, SETUP_WAITING}, {279, SETUP_WAITING}, {280, SETUP_NO}, {470, SETUP_NO}};
+  setup_confirm_pass("/a/vorpane.zip");  // a first present lays the window out
+  for (const auto& c : cases) {
+    vt::push_click(320, c.y);
+    EXPECT_EQ(setup_confirm_pass("/a/vorpane.zip"), c.answer) << c.y;
+  }
+  plat_input_seam_hold_key(40, true);
+  vt::push_click(320, 300);
+  EXPECT_EQ(setup_confirm_pass("/a/vorpane.zip"), SETUP_YES) << "a held yes beats a click on no";
 }
 
 TEST_F(SetupFlow, TheOfferScreenAsDrawn) {

@@ -16,34 +16,21 @@
 #include "platform/log.h"
 #include "platform/message.h"
 #include "platform/platform.h"
-#include "png.h"
+#include "preview.h"
 #include "setup/browser.h"
 #include "setup/diagnostics.h"
 #include "setup/flow.h"
 
 namespace {
 
-std::string out_dir;
-int failures = 0;
-
-void capture(const std::string& name) {
-  const std::string path = out_dir + "/" + name + ".png";
-  std::remove(path.c_str());
-  vt::write_screen_png(path, plat_screen, plat_shown_palette);
-  if (vt::file_exists(path)) {
-    std::printf("%s\n", path.c_str());
-  } else {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    failures++;
-  }
-}
+using vt::preview_capture;
 
 void preview_message() {
   plat_message("Vorpane needs its artwork",
                "This build does not include the game's artwork, fonts or sounds - they are "
                "Brindlex Software's. Point the game at your Vorpane 1.0.3 zip and it will make "
                "its own. See README.md.");
-  capture("message");
+  preview_capture("message");
 }
 
 void preview_found() {
@@ -53,7 +40,7 @@ void preview_found() {
                   "Vorpane 1.0.3.zip",
                   line, sizeof line);
   setup_confirm_pass(line);
-  capture("found_your_copy");
+  preview_capture("found_your_copy");
 }
 
 void preview_progress() {
@@ -71,10 +58,10 @@ void preview_progress() {
   for (const char* l : lines) setup_progress(&p, l);
   p.steps = 35;
   setup_draw_progress(&p, "Making the artwork...");
-  capture("progress_half");
+  preview_capture("progress_half");
   setup_progress_done(&p);
   setup_draw_progress(&p, "Done");
-  capture("progress_done");
+  preview_capture("progress_done");
 }
 
 void browse(const std::string& folder, int selected, const char* status, const char* name,
@@ -85,7 +72,7 @@ void browse(const std::string& folder, int selected, const char* status, const c
   char test[PLAT_PATH_BYTES];
   const bool art = plat_join_path(test, folder.c_str(), "spr/shooter.bmp") && plat_file_exists(test);
   setup_draw_browser(folder.c_str(), selected, top, art);
-  capture(name);
+  preview_capture(name);
 }
 
 void preview_browser(const std::string& artwork) {
@@ -106,16 +93,11 @@ void preview_browser(const std::string& artwork) {
 void preview_diag(const std::string& artwork) {
   SDL_setenv_unsafe("HOME", artwork.c_str(), 1);
   setup_diag_page();
-  capture("diag_artwork_at_home");
+  preview_capture("diag_artwork_at_home");
   SDL_unsetenv_unsafe("HOME");
   for (int i = 0; i < 30; i++) plat_log("vorpane: a start-up log line, number %d of thirty", i + 1);
   setup_diag_page();
-  capture("diag_no_artwork");
-}
-
-std::string default_artwork() {
-  const char* base = SDL_GetBasePath();
-  return std::string(base ? base : "./") + "demo/artwork";
+  preview_capture("diag_no_artwork");
 }
 
 }  // namespace
@@ -125,16 +107,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: setup_preview OUTDIR [ARTWORK_FOLDER]\n");
     return 2;
   }
-  out_dir = argv[1];
-  const std::string artwork = argc > 2 ? argv[2] : default_artwork();
-  SDL_setenv_unsafe("SDL_VIDEO_DRIVER", "offscreen", 0);
-  SDL_setenv_unsafe("SDL_AUDIO_DRIVER", "dummy", 0);
-  SDL_setenv_unsafe(SDL_HINT_RENDER_DRIVER, "software", 0);
-  vt::make_dirs(out_dir);
-  if (!plat_init("Vorpane setup preview")) {
-    std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-    return 1;
-  }
+  const std::string artwork = argc > 2 ? argv[2] : vt::preview_demo_artwork();
+  if (!vt::preview_start(argv[1], "Vorpane setup preview")) return 1;
   plat_log("vorpane: start, argc=1");
   plat_log("vorpane: artwork guess 'assets'");
   plat_log("vorpane: window and renderer up");
@@ -143,5 +117,5 @@ int main(int argc, char** argv) {
   preview_progress();
   preview_browser(artwork);
   preview_diag(artwork);
-  return failures ? 1 : 0;
+  return vt::preview_failures() ? 1 : 0;
 }

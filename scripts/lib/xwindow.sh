@@ -5,6 +5,9 @@
 #   shot WIN FILE   the window (or "root") as an xwd dump
 #   at FILE X Y     one pixel of a dump as RRGGBB
 #   to_png FILE PNG a dump as a PNG file, for looking at
+#   wait_title WIN  waits through the intro for the title screen (a space
+#                   now and then cuts the intro short); its rules' colour
+#                   in $title
 #   fail MESSAGE    prints "NAME: MESSAGE" (NAME from $check_name) and exits 1
 # Scripts keep their own scratch folder and add the processes they start to
 # the x_pids array, which stop_x ends.
@@ -60,4 +63,27 @@ def chunk(kind, body):
 open(sys.argv[2], 'wb').write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>2I5B', w, h, 8, 2, 0, 0, 0))
                               + chunk(b'IDAT', zlib.compress(rows, 6)) + chunk(b'IEND', b''))
 PY
+}
+
+# The title screen's rules: column 380 and rows 405 and 218 of the screen,
+# each shown two window pixels wide in a 1280 x 960 window. A key now and
+# then cuts the intro's colour cycling short (on the title it only clicks).
+wait_title() {
+  local dump i r1 r2 r3
+  dump="$(mktemp)"
+  title=""
+  for i in $(seq 80); do
+    shot "$1" "$dump"
+    r1="$(at "$dump" 760 600)"; r2="$(at "$dump" 400 810)"; r3="$(at "$dump" 1000 436)"
+    # Light blue: the same at all three and more blue than red (the flashes
+    # turn whole screens grey, which would match too).
+    if [ "$r1" = "$r2" ] && [ "$r2" = "$r3" ] && [ $((16#${r1:4:2} > 16#${r1:0:2} + 64)) = 1 ]; then
+      title="$r1"
+      break
+    fi
+    [ $((i % 4)) = 0 ] && xdotool key --window "$1" space
+    sleep 0.5
+  done
+  rm -f "$dump"
+  [ -n "$title" ] || fail "no title screen after the intro (pixels $r1 $r2 $r3)"
 }
