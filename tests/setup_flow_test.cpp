@@ -88,6 +88,15 @@ TEST_F(SetupFlow, HeldKeysAnswerTheOffer) {
   EXPECT_EQ(setup_confirm_pass("/a/vorpane.zip"), SETUP_YES) << "yes wins";
 }
 
+// The press that answers is not left for the intro, which a pending key
+// press cuts short.
+TEST_F(SetupFlow, TheAnsweringKeyPressIsNotLeftPending) {
+  vt::push_key(40);
+  plat_input_seam_hold_key(40, true);
+  EXPECT_EQ(setup_confirm_pass("/a/vorpane.zip"), SETUP_YES);
+  EXPECT_FALSE(plat_take_keypress());
+}
+
 // The "Make the artwork now" band reaches down to y 231; below it, until
 // the other choice at 280, clicks do nothing.
 TEST_F(SetupFlow, ClickBandsOfTheOffer) {

@@ -45,7 +45,8 @@ bool setup_confirm_zip(const char* zip_path);
 // One pass of it: draws the screen with the path line and reads the
 // player's answer (Return, keypad Enter, Space, a controller face button or
 // Start, or a click on the "Make the artwork now" band, y 195..231: yes;
-// Escape, B, back or Q, or a click at y 280 or below: no; yes wins).
+// Escape, B, back or Q, or a click at y 280 or below: no; yes wins). An
+// answer discards the key presses, clicks and typed text still pending.
 enum SetupAnswer { SETUP_NO = 0, SETUP_YES = 1, SETUP_WAITING = 2 };
 SetupAnswer setup_confirm_pass(const char* path_line);
 // Makes the artwork from the zip into a folder the game may write (beside

@@ -86,11 +86,14 @@ SetupAnswer setup_confirm_pass(const char* path_line) {
                    plat_pad_start_held();
   bool no = any_held(NO_KEYS, SDL_arraysize(NO_KEYS));
   int x, y;
+  SetupAnswer answer = SETUP_WAITING;
   if (plat_take_click(&x, &y)) {
-    if (y >= 195 && y <= 231) return SETUP_YES;  // the "Make the artwork now" bar
-    if (y >= 280) no = true;                     // "Choose a different file instead" and below
+    if (y >= 195 && y <= 231) answer = SETUP_YES;  // the "Make the artwork now" bar
+    if (y >= 280) no = true;                       // "Choose a different file instead" and below
   }
-  if (yes) return SETUP_YES;
-  if (no) return SETUP_NO;
-  return SETUP_WAITING;
+  if (answer == SETUP_WAITING) answer = yes ? SETUP_YES : no ? SETUP_NO : SETUP_WAITING;
+  // The key that answered must not act again on the screens that follow
+  // (it would cut the intro short).
+  if (answer != SETUP_WAITING) plat_clear_input();
+  return answer;
 }
