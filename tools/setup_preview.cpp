@@ -46,15 +46,15 @@ void preview_found() {
 void preview_progress() {
   plat_set_palette(SETUP_PALETTE, true);
   static SetupProgress p;
+  const char* const too_long =
+      "a line long enough to run past the right edge of the screen, to see that it is cut "
+      "there and nowhere else: 0123456789";
   const char* const lines[] = {
       "reading Vorpane 1.0.3.zip", "title pictures", "backgrounds", "sounds",
       "  sound 131 could not be read", "  44 sounds", "sprites", "fonts",
       "score panel, buttons and instruction pages", "the optional art and sound packs",
       "  pack dovetons: 29 sprite sheets", "  pack felters: 4 sprite sheets",
-      "  pack voidward: 8 sounds", "game over and ending pictures",
-      "a line long enough to run past the right edge of the screen, to see that it is cut "
-      "there and nowhere else: 0123456789",
-      "done: 249 files"};
+      "  pack voidward: 8 sounds", "game over and ending pictures", too_long, "done: 249 files"};
   for (const char* l : lines) setup_progress(&p, l);
   p.steps = 35;
   setup_draw_progress(&p, "Making the artwork...");
