@@ -2,7 +2,8 @@
 # that do (window-check, first-start-check):
 #   start_x         Xvfb (1920 x 1200) with the openbox window manager on a
 #                   free display, exported as DISPLAY; stopped by stop_x
-#   shot WIN FILE   the window (or "root") as an xwd dump
+#   shot WIN FILE   the window (or "root") as an xwd dump (tried again while
+#                   the window is between states and cannot be read)
 #   at FILE X Y     one pixel of a dump as RRGGBB
 #   to_png FILE PNG a dump as a PNG file, for looking at
 #   wait_title WIN  waits through the intro for the title screen (a space
@@ -35,7 +36,13 @@ stop_x() {
 }
 
 shot() {
-  if [ "$1" = root ]; then xwd -root -silent >"$2"; else xwd -id "$1" -silent >"$2"; fi
+  local target=(-id "$1")
+  [ "$1" = root ] && target=(-root)
+  for _ in $(seq 20); do
+    xwd "${target[@]}" -silent >"$2" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "cannot read the window $1"
 }
 
 # An xwd dump: a big-endian header, a colour map of 12-byte entries, then
