@@ -6,6 +6,7 @@
 #include "game_fixture.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
+#include "gfx/bitmap.h"
 #include "settings/artwork.h"
 
 namespace {
@@ -83,6 +84,74 @@ TEST_F(Loop, EscapeHeldLeavesTheGame) {
             });
   EXPECT_FALSE(game_play_loop());
   EXPECT_EQ(frames, 3);
+  EXPECT_TRUE(game.quit);
+}
+
+// A pause stops the frames and shows "paused.bmp" on black; the game goes
+// on where it was when the pause ends, and Escape held in a pause leaves.
+uint64_t pause_ends_at = 0;
+bool escape_in_pause = false;
+void during_pause(uint64_t now) {
+  if (now < pause_ends_at) return;
+  if (escape_in_pause)
+    plat_input_seam_hold_key(SDL_SCANCODE_ESCAPE, true);
+  else
+    plat_clear_pause();
+}
+
+TEST_F(Loop, APauseStopsTheFramesUntilItEnds) {
+  for (bool leave : {false, true}) {
+    gt::fresh_game(2);
+    escape_in_pause = leave;
+    std::vector<uint64_t> times;
+    int32_t clock_before_pause = 0;
+    use_hooks([&] { times.push_back(plat_now_ms()); },
+              [&](bool interlude) {
+                if (interlude) return;
+                if (times.size() == 4) {
+                  plat_input.pause_toggle = true;
+                  clock_before_pause = game.clock;
+                  pause_ends_at = plat_now_ms() + 1000;
+                  plat_clock.on_sleep = during_pause;
+                }
+                if (times.size() == 8) game.quit = 1;
+              });
+    EXPECT_FALSE(game_play_loop());
+    plat_clock.on_sleep = nullptr;
+    gt::release_keys();
+    if (leave) {
+      EXPECT_EQ(times.size(), 4u);
+      EXPECT_TRUE(game.quit);
+      continue;
+    }
+    ASSERT_EQ(times.size(), 8u);
+    EXPECT_GE(times[4] - times[3], 1000u);
+    EXPECT_EQ(game.clock, clock_before_pause + 4 * TICKS_PER_FRAME);
+  }
+}
+
+TEST_F(Loop, ThePauseScreenShowsThePausedPicture) {
+  gt::fresh_game(2);
+  plat_input.pause_toggle = true;
+  pause_ends_at = plat_now_ms() + 100;
+  escape_in_pause = true;
+  plat_clock.on_sleep = [](uint64_t now) {
+    if (now < pause_ends_at) return;
+    // What the pause shows, looked at before it ends.
+    const Bitmap& p = art.paused;
+    const int x0 = (SCREEN_W - p.width) / 2, y0 = (SCREEN_H - p.height) / 3;
+    int same = 0;
+    for (int y = 0; y < p.height; y++)
+      for (int x = 0; x < p.width; x++)
+        same += plat_screen[(y0 + y) * SCREEN_W + x0 + x] == p.pixels[y * p.width + x];
+    EXPECT_EQ(same, p.width * p.height);
+    EXPECT_EQ(plat_screen[0], gfx_nearest_colour(0, 0, 0));
+    EXPECT_TRUE(snd_is_playing(139));
+    plat_input_seam_hold_key(SDL_SCANCODE_ESCAPE, true);
+    plat_clock.on_sleep = nullptr;
+  };
+  EXPECT_FALSE(game_play_loop());
+  plat_clock.on_sleep = nullptr;
   EXPECT_TRUE(game.quit);
 }
 
