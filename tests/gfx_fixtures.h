@@ -81,6 +81,13 @@ inline int count_not(uint8_t index) {
   for (uint8_t p : plat_screen) n += p != index;
   return n;
 }
+// How many pixels of the rectangle (x, y, w, h) hold index.
+inline int count_in(int x0, int y0, int w, int h, uint8_t index) {
+  int n = 0;
+  for (int y = y0; y < y0 + h; y++)
+    for (int x = x0; x < x0 + w; x++) n += at(x, y) == index;
+  return n;
+}
 inline std::vector<uint8_t> screen_copy() {
   return std::vector<uint8_t>(plat_screen, plat_screen + SCREEN_PIXELS);
 }

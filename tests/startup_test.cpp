@@ -116,12 +116,43 @@ TEST(Startup, WithoutAnArgumentTheFolderIsGuessedAndItsOptionsReadAgain) {
   EXPECT_FALSE(has(given, "cannot load /spr/")) << given;
 }
 
-TEST(Startup, AFolderWithoutArtworkEndsWithStatusOne) {
+// Without artwork and without a display the asking route runs as far as it
+// can: the question, the pickers and the browser give nothing headless,
+// and the program ends after the "Vorpane needs its artwork" message.
+TEST(Startup, WithoutArtworkOrADisplayTheProgramAsksThenEndsWithStatusOne) {
+  vt::TempDir home, work;
+  // A genuine download in the working folder: headless, nobody looks.
+  vt::write_file(work.file("vorpane-demo.zip"),
+                 vt::read_file(VORPANE_BUILD_DIR "/demo/vorpane-demo.zip"));
+  std::string out;
+  EXPECT_EQ(run_game(home, {}, nullptr, "", &out, work.path), 1) << out;
+  const char* const in_order[] = {
+      "vorpane: artwork guess 'assets'",
+      "no artwork in 'assets' - asking",
+      "Where is your copy of Vorpane?: This build does not include the game's artwork",
+      "vorpane: no display - not opening the browser",
+      "vorpane: picker returned 0, ''",
+      "Vorpane needs its artwork: This build does not include the game's artwork, fonts or "
+      "sounds - they are Brindlex Software's. Point the game at your Vorpane 1.0.3 zip and it "
+      "will make its own. See README.md.",
+  };
+  size_t from = 0;
+  for (const char* line : in_order) {
+    const size_t found = out.find(line, from);
+    ASSERT_NE(found, std::string::npos) << line << "\n" << out;
+    from = found;
+  }
+  EXPECT_FALSE(has(out, "found a game zip")) << out;
+  EXPECT_FALSE(has(out, "Where is the artwork?")) << "the folder picker stays away headless";
+  EXPECT_FALSE(vt::file_exists(home.path + "/data/vorpane-sdl3/vorpane/assets-path.txt"));
+}
+
+TEST(Startup, AFolderArgumentWithoutArtworkIsAskedAboutTheSameWay) {
   vt::TempDir home, empty;
   std::string out;
-  EXPECT_EQ(run_game(home, {}, empty.path.c_str(), "", &out), 1)
-      << out;
+  EXPECT_EQ(run_game(home, {}, empty.path.c_str(), "", &out), 1) << out;
   EXPECT_TRUE(has(out, "no artwork in '" + empty.path + "' - asking")) << out;
+  EXPECT_TRUE(has(out, "vorpane: picker returned 0, ''")) << out;
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Writes the stand-in download (everything in it made by our own code) as
 // OUTDIR/vorpane-demo.zip, a name the game's zip finder accepts.
-//   make_demo_zip OUTDIR
+//   make_demo_zip OUTDIR [--cut-short]
+// With --cut-short the download is damaged as an interrupted copy leaves it:
+// one fork, late in the extraction, is cut short.
 #include <cstdio>
 #include <string>
 
@@ -8,14 +10,15 @@
 #include "files.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_demo_zip OUTDIR\n");
+  const bool cut_short = argc == 3 && std::string(argv[2]) == "--cut-short";
+  if (argc != 2 && !cut_short) {
+    std::fprintf(stderr, "usage: make_demo_zip OUTDIR [--cut-short]\n");
     return 2;
   }
   std::string dir = argv[1];
   vt::make_dirs(dir);
   std::string path = dir + "/" + DEMO_ZIP_NAME;
-  WrBytes zip = demo_download_zip();
+  WrBytes zip = cut_short ? demo_download_zip_cut_short() : demo_download_zip();
   // Through a temporary name, so that a build never sees half a zip.
   std::string part = path + ".part";
   FILE* f = std::fopen(part.c_str(), "wb");

@@ -15,7 +15,7 @@
 #include "gfx/bitmap.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "png.h"
+#include "preview.h"
 #include "screen_script.h"
 #include "screens/boxes.h"
 #include "screens/dialog.h"
@@ -28,26 +28,11 @@
 
 namespace {
 
-std::string out_dir;
-int failures = 0;
-
-// The screen as shown now, or a part of it enlarged.
-void capture(const std::string& name, int x = 0, int y = 0, int w = SCREEN_W, int h = SCREEN_H,
-             int scale = 1) {
-  const std::string path = out_dir + "/" + name + ".png";
-  std::remove(path.c_str());
-  vt::write_screen_part_png(path, plat_screen, plat_shown_palette, x, y, w, h, scale);
-  if (vt::file_exists(path)) {
-    std::printf("%s\n", path.c_str());
-  } else {
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    failures++;
-  }
-}
+using vt::preview_capture;
 
 // Captures `name` at `at` ms, then does `leave` a moment later.
 void capture_then(uint64_t at, const std::string& name, std::function<void()> leave) {
-  vt::screen_script_at(at, [name] { capture(name); });
+  vt::screen_script_at(at, [name] { preview_capture(name); });
   vt::screen_script_at(at + 10, std::move(leave));
 }
 
@@ -60,7 +45,7 @@ void release_keys_after(uint64_t at) {
 void preview_intro() {
   vt::screen_script_start();
   // The logo is up once its sound plays; the title picture is cycling by 6 s.
-  vt::screen_script_at(1500, [] { capture("intro_logo"); });
+  vt::screen_script_at(1500, [] { preview_capture("intro_logo"); });
   capture_then(6000, "intro_title", [] { vt::push_key(SDL_SCANCODE_SPACE); });
   ui_intro();
   vt::screen_script_stop();
@@ -83,9 +68,9 @@ void preview_options() {
       ui_option_tab_span(tab, &x, &w);
       vt::push_click(x + 4, 60);
     });
-    vt::screen_script_at(at + 200, [tab] { capture("options_tab" + std::to_string(tab)); });
+    vt::screen_script_at(at + 200, [tab] { preview_capture("options_tab" + std::to_string(tab)); });
   }
-  vt::screen_script_at(3800, [] { capture("options_buttons_x4", 460, 420, 170, 40, 4); });
+  vt::screen_script_at(3800, [] { preview_capture("options_buttons_x4", 460, 420, 170, 40, 4); });
   vt::screen_script_at(4000, [] { vt::push_click(500, 440); });  // Cancel
   ui_options_dialog();
   vt::screen_script_stop();
@@ -105,7 +90,7 @@ void preview_boxes() {
   vt::screen_script_start();
   // The thanks line changes every 40 passes of about a tick: by 2 s the
   // third line shows.
-  vt::screen_script_at(1990, [] { capture("about_ok_x4", 370, 345, 90, 45, 4); });
+  vt::screen_script_at(1990, [] { preview_capture("about_ok_x4", 370, 345, 90, 45, 4); });
   capture_then(2000, "about", [] { vt::push_click(400, 360); });
   ui_about_box();
   vt::screen_script_stop();
@@ -129,14 +114,9 @@ void preview_name_entry_frame() {
   ui_draw_frame_box(145, 182, 349, 116, white, black);
   ui_draw_ok_button(421, 273, 68, cyan, black);
   plat_shown_palette = plat_palette;
-  capture("name_entry_frame");
+  preview_capture("name_entry_frame");
   ui_press_ok_button(421, 273, 68, cyan, black);
-  capture("name_entry_ok_pressed_x4", 410, 262, 90, 40, 4);
-}
-
-std::string default_artwork() {
-  const char* base = SDL_GetBasePath();
-  return std::string(base ? base : "./") + "demo/artwork";
+  preview_capture("name_entry_ok_pressed_x4", 410, 262, 90, 40, 4);
 }
 
 }  // namespace
@@ -146,16 +126,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: screens_preview OUTDIR [ARTWORK_FOLDER]\n");
     return 2;
   }
-  out_dir = argv[1];
-  const std::string folder = argc > 2 ? argv[2] : default_artwork();
-  SDL_setenv_unsafe("SDL_VIDEO_DRIVER", "offscreen", 0);
-  SDL_setenv_unsafe("SDL_AUDIO_DRIVER", "dummy", 0);
-  SDL_setenv_unsafe(SDL_HINT_RENDER_DRIVER, "software", 0);
-  vt::make_dirs(out_dir);
-  if (!plat_init("Vorpane screens preview")) {
-    std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-    return 1;
-  }
+  const std::string folder = argc > 2 ? argv[2] : vt::preview_demo_artwork();
+  if (!vt::preview_start(argv[1], "Vorpane screens preview")) return 1;
   // Sounds keep their lengths without a device, and the clock alone times
   // them.
   plat_video.audio_ok = false;
@@ -172,5 +144,5 @@ int main(int argc, char** argv) {
   preview_instructions();
   preview_boxes();
   preview_name_entry_frame();
-  return failures ? 1 : 0;
+  return vt::preview_failures() ? 1 : 0;
 }

@@ -6,13 +6,16 @@
 //  2. Bring up SDL, the window, the renderer, audio and the gamepad.
 //  3. Started without an argument, guess again (the platform is now up) and
 //     read options.txt again.
-//  4. Load the artwork from the guess; without it there is nothing to show.
-//  5. Read options.txt from the artwork folder, set both palettes to the
+//  4. With VORPANE_DIAG set, show the diagnostics page first.
+//  5. Artwork discovery (platform/discovery.h): the artwork from the guess,
+//     else made from the old game's download, found or asked for.
+//  6. Read options.txt from the artwork folder, set both palettes to the
 //     first grey and clear the screen, switch the menu pointer keys on.
-//  6. Play the intro, then run the title menu for the rest of the run and
+//  7. Play the intro, then run the title menu for the rest of the run and
 //     act on each of its results.
 #include <cstring>
 
+#include "platform/discovery.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -28,6 +31,7 @@
 #include "settings/location.h"
 #include "settings/options.h"
 #include "settings/scores.h"
+#include "setup/diagnostics.h"
 
 char plat_artwork_path[PLAT_PATH_BYTES];
 char plat_scratch_path[PLAT_PATH_BYTES];
@@ -35,19 +39,6 @@ char plat_scratch_path[PLAT_PATH_BYTES];
 namespace {
 
 const char* guess_folder() { return art_find_folder(plat_artwork_path, sizeof plat_artwork_path); }
-
-// The artwork from the guessed folder, which then is the artwork folder.
-// Finding the old game's zip and asking the player come later; without
-// artwork the program cannot go on.
-void discover_artwork(const char* guess) {
-  if (guess != plat_artwork_path) plat_copy(plat_artwork_path, sizeof plat_artwork_path, guess);
-  if (art_load_all(plat_artwork_path)) return;
-  plat_log("no artwork in '%s' - asking", plat_artwork_path);
-  SDL_Log("%s", "This build does not include the game's artwork, fonts or sounds - they are "
-                "Brindlex Software's. Point the game at your Vorpane 1.0.3 zip and it will make "
-                "its own. See README.md.");
-  plat_quit(1);
-}
 
 }  // namespace
 
@@ -80,12 +71,13 @@ int plat_main(int argc, char** argv) {
     plat_quit(1);
   }
   plat_log("vorpane: window and renderer up");
+  if (SDL_getenv("VORPANE_DIAG")) setup_diag_page();
 
   if (argc <= 1) {
     guess = guess_folder();
     cfg_read_options(guess);
   }
-  discover_artwork(guess);
+  plat_discover_artwork(guess);
   cfg_read_options(plat_artwork_path);
 
   for (PaletteEntry& e : plat_palette.entry) e = {0xC000, 0xC000, 0xC000};

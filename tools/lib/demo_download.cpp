@@ -72,3 +72,13 @@ WrBytes demo_download_zip() {
   demo_download_forks(&forks);
   return wr_zip(demo_download_entries(forks));
 }
+
+WrBytes demo_download_zip_cut_short() {
+  DemoForks forks;
+  demo_download_forks(&forks);
+  std::vector<WrZipEntry> entries = demo_download_entries(forks);
+  const std::string cut = std::string(DEMO_TOP_FOLDER) + DEMO_FORK_ENTRIES[8].entry;
+  for (WrZipEntry& e : entries)
+    if (e.name == cut) e.data.resize(e.data.size() / 2);
+  return wr_zip(entries);
+}

@@ -63,3 +63,9 @@ void demo_download_forks(DemoForks* forks);
 std::vector<WrZipEntry> demo_download_entries(const DemoForks& forks);
 // The whole zip.
 WrBytes demo_download_zip();
+// The same download damaged as an interrupted copy leaves a file: the Void
+// Ward sound pack's fork is cut to half its length. The archive itself
+// stays sound (its directory names every entry), so the game finds it and
+// starts to make the artwork, and the run fails at the pack, after the
+// main artwork (sprites included) is on disk.
+WrBytes demo_download_zip_cut_short();

@@ -1,0 +1,222 @@
+// The folder browser's page and its loop.
+#include "setup/browser.h"
+
+#include <SDL3/SDL.h>
+
+#include <cstring>
+
+#include "extract/zip.h"
+#include "gfx/bitmap.h"
+#include "gfx/font.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/pad.h"
+#include "platform/platform.h"
+#include "setup/diagnostics.h"
+#include "setup/flow.h"
+
+namespace {
+
+constexpr int ROW_Y = 94, ROW_H = 11;
+constexpr int WATCH_PASSES = 30;
+constexpr int SC_B = 5, SC_D = 7, SC_Q = 20, SC_S = 22, SC_W = 26, SC_RETURN = 40, SC_ESCAPE = 41,
+              SC_SPACE = 44, SC_RIGHT = 79, SC_LEFT = 80, SC_DOWN = 81, SC_UP = 82, SC_KP_ENTER = 88,
+              SC_BACK = 282;
+
+bool holds_artwork(const char* folder) {
+  char test[PLAT_PATH_BYTES];
+  return plat_join_path(test, folder, "spr/shooter.bmp") && plat_file_exists(test);
+}
+
+void show_folder(SetupBrowser* b) {
+  setup_list_folder(b->folder);
+  b->selected = b->top = 0;
+}
+
+// While the player has not moved, a start folder that opens later (storage
+// mounted after the game started) takes over.
+void watch_storage(SetupBrowser* b) {
+  if (b->navigated || b->slot <= 0 || ++b->passes % WATCH_PASSES != 0) return;
+  int slot;
+  const char* folder = setup_start_folder(&slot);
+  if (slot >= b->slot) return;
+  plat_copy(b->folder, sizeof b->folder, folder);
+  b->slot = slot;
+  show_folder(b);
+  plat_log("vorpane: storage opened up - starting at '%s'", b->folder);
+}
+
+// Up wins when both are held.
+int held_direction(float py) {
+  if (plat_key_held(SC_UP) || plat_key_held(SC_W) || py < -0.4f) return -1;
+  if (plat_key_held(SC_DOWN) || plat_key_held(SC_S) || py > 0.4f) return 1;
+  return 0;
+}
+
+// Opens the selected entry: a zip (when it is the game's), or a folder
+// (when it holds artwork); otherwise the browser goes on.
+BrowseResult open_selected(SetupBrowser* b, char* out, size_t capacity) {
+  if (b->selected >= setup_list.count) return BROWSE_GOING_ON;
+  const FolderEntry& e = setup_list.entries[b->selected];
+  if (!e.is_folder) {
+    char path[PLAT_PATH_BYTES];
+    if (setup_child_path(path, b->folder, e.name) && xtr_zip_has_titles(path)) {
+      plat_copy(out, capacity, path);
+      return BROWSE_ZIP;
+    }
+    plat_copy(setup_status, sizeof setup_status,
+              "That zip is not the Vorpane download - it has no game files in it.");
+    plat_wait_ms(200);
+    return BROWSE_GOING_ON;
+  }
+  setup_status[0] = '\0';
+  if (std::strcmp(e.name, "..") == 0) {
+    setup_folder_up(b->folder);
+  } else {
+    char path[PLAT_PATH_BYTES];
+    if (!setup_child_path(path, b->folder, e.name)) return BROWSE_GOING_ON;  // too deep
+    plat_copy(b->folder, sizeof b->folder, path);
+  }
+  setup_list_folder(b->folder);
+  if (holds_artwork(b->folder)) {
+    plat_copy(out, capacity, b->folder);
+    return BROWSE_FOLDER;
+  }
+  b->navigated = true;
+  b->selected = b->top = 0;
+  plat_wait_ms(120);
+  return BROWSE_GOING_ON;
+}
+
+}  // namespace
+
+void setup_draw_browser(const char* folder, int selected, int top, bool has_artwork) {
+  gfx_fill_rect(0, 0, SCREEN_W, SCREEN_H, SETUP_BACKGROUND);
+  gfx_draw_big_text(40, 20, "Where is your copy of Vorpane?", SETUP_TITLE);
+  gfx_draw_small_text(
+      40, 46,
+      "Find the Vorpane zip you downloaded (the Mac 1.0.3 one) and open it - the game", SETUP_DIM);
+  gfx_draw_small_text(
+      40, 58, "makes its own artwork from it. A folder of ready-made artwork also works.",
+      SETUP_DIM);
+  char line[PLAT_LINE_BYTES];
+  setup_path_line(folder, line, sizeof line);
+  gfx_draw_small_text(40, 78, line, SETUP_TEXT);
+
+  for (int r = 0; r < SETUP_ROWS && top + r < setup_list.count; r++) {
+    const FolderEntry& e = setup_list.entries[top + r];
+    const bool sel = top + r == selected;
+    if (sel) gfx_fill_rect(34, ROW_Y + ROW_H * r, 572, ROW_H, SETUP_BAR);
+    const bool slash = e.is_folder && std::strcmp(e.name, "..") != 0;
+    plat_format(line, sizeof line, "%s%s", e.name, slash ? "/" : "");
+    gfx_draw_small_text(40, 96 + ROW_H * r, line, sel ? SETUP_BAR_TEXT : SETUP_TEXT);
+  }
+  if (setup_list.count == 0 && setup_list.error != 0) {
+    plat_format(line, sizeof line, "(cannot open this folder: %s)",
+                setup_open_error_text(setup_list.error));
+    gfx_draw_small_text(40, 96, line, SETUP_DIM);
+    gfx_draw_small_text(40, 110, "Press left or right to see what the game is allowed to read.",
+                        SETUP_DIM);
+  } else if (setup_list.count == 0) {
+    gfx_draw_small_text(40, 96, "(no folders or zip files in here)", SETUP_DIM);
+  }
+  if (has_artwork) {
+    gfx_fill_rect(34, 426, 572, 14, SETUP_BAR);
+    gfx_draw_small_text(40, 429,
+                        "This folder has the artwork - press Start, or click here, to use it",
+                        SETUP_NOTICE);
+  }
+  if (setup_status[0]) gfx_draw_small_text(40, 414, setup_status, SETUP_NOTICE);
+  gfx_draw_small_text(
+      40, 450,
+      "d-pad or arrows to move    A / Return opens a folder or the zip    B / Esc goes up",
+      SETUP_DIM);
+  gfx_draw_small_text(40, 462, "left/right or D: what the game can see        Q gives up",
+                      SETUP_DIM);
+  plat_show();
+  plat_present_frame();
+}
+
+void setup_browser_start(SetupBrowser* b) {
+  *b = SetupBrowser{};
+  setup_status[0] = '\0';
+  plat_copy(b->folder, sizeof b->folder, setup_start_folder(&b->slot));
+  show_folder(b);
+  plat_set_palette(SETUP_PALETTE, true);
+}
+
+BrowseResult setup_browser_pass(SetupBrowser* b, char* out, size_t capacity) {
+  watch_storage(b);
+  const bool has_artwork = holds_artwork(b->folder);
+  setup_draw_browser(b->folder, b->selected, b->top, has_artwork);
+
+  char c;
+  while (plat_take_char(&c)) {
+  }
+  float px, py;
+  plat_pad_direction(&px, &py);
+  const int move = setup_repeat_move(&b->repeat, held_direction(py));
+  bool open = plat_key_held(SC_RETURN) || plat_key_held(SC_KP_ENTER) || plat_pad_face_held();
+  const bool back = plat_key_held(SC_ESCAPE) || plat_key_held(SC_B) || plat_key_held(SC_BACK);
+  bool use = plat_pad_start_held() || plat_key_held(SC_SPACE);
+  const bool give_up = plat_key_held(SC_Q);
+  bool diag = plat_key_held(SC_D) || plat_key_held(SC_LEFT) || plat_key_held(SC_RIGHT) ||
+              px < -0.6f || px > 0.6f;
+
+  int x, y;
+  if (plat_take_click(&x, &y)) {
+    if (y >= 456) {
+      diag = true;
+    } else if (has_artwork && y >= 424 && y <= 441) {
+      use = true;
+    } else if (y >= ROW_Y) {
+      const int row = (y - ROW_Y) / ROW_H;
+      if (row < SETUP_ROWS && b->top + row < setup_list.count) {
+        b->selected = b->top + row;
+        open = true;
+      }
+    }
+  }
+
+  const int last = setup_list.count > 0 ? setup_list.count - 1 : 0;
+  b->selected = SDL_clamp(b->selected + move, 0, last);
+  if (b->selected < b->top) b->top = b->selected;
+  if (b->selected > b->top + SETUP_ROWS - 1) b->top = b->selected - (SETUP_ROWS - 1);
+
+  if (use && has_artwork) {
+    plat_copy(out, capacity, b->folder);
+    return BROWSE_FOLDER;
+  }
+  if (open) {
+    const BrowseResult result = open_selected(b, out, capacity);
+    if (result != BROWSE_GOING_ON) return result;
+  }
+  if (back) {
+    b->navigated = true;
+    setup_folder_up(b->folder);
+    show_folder(b);
+    plat_wait_ms(120);
+  }
+  if (diag) {
+    setup_diag_page();
+    plat_set_palette(SETUP_PALETTE, true);
+    plat_wait_ms(150);
+  }
+  if (give_up) return BROWSE_NOTHING;
+  plat_pump_events();
+  plat_wait_ms(16);
+  return BROWSE_GOING_ON;
+}
+
+BrowseResult setup_browse(char* out, size_t capacity) {
+  if (plat_is_headless()) {
+    plat_log("vorpane: no display - not opening the browser");
+    return BROWSE_NOTHING;
+  }
+  static SetupBrowser browser;  // a path and more: kept off the stack
+  setup_browser_start(&browser);
+  for (;;) {
+    const BrowseResult result = setup_browser_pass(&browser, out, capacity);
+    if (result != BROWSE_GOING_ON) return result;
+  }
+}

@@ -1,0 +1,124 @@
+// Folder listings: the POSIX directory calls, or the Windows search.
+#include "setup/folders.h"
+
+#include <SDL3/SDL.h>
+
+#include <cstring>
+
+#include "platform/text.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#endif
+
+#if defined(_WIN32)
+
+bool setup_scan_open(FolderScan* scan, const char* folder) {
+  *scan = FolderScan{};
+  char pattern[PLAT_PATH_BYTES];
+  WIN32_FIND_DATAA found;
+  HANDLE h = plat_path(pattern, "%s\\*", folder) ? FindFirstFileA(pattern, &found)
+                                                   : INVALID_HANDLE_VALUE;
+  if (h == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    scan->error = code ? (int)code : -1;
+    return false;
+  }
+  scan->handle = h;
+  scan->first_pending = true;
+  plat_copy(scan->name, sizeof scan->name, found.cFileName);
+  return true;
+}
+
+bool setup_scan_next(FolderScan* scan) {
+  if (!scan->handle) return false;
+  if (scan->first_pending) {
+    scan->first_pending = false;
+    return true;
+  }
+  WIN32_FIND_DATAA found;
+  if (!FindNextFileA((HANDLE)scan->handle, &found)) return false;
+  plat_copy(scan->name, sizeof scan->name, found.cFileName);
+  return true;
+}
+
+void setup_scan_close(FolderScan* scan) {
+  if (scan->handle) FindClose((HANDLE)scan->handle);
+  scan->handle = nullptr;
+}
+
+bool setup_is_folder(const char* path) {
+  const DWORD a = GetFileAttributesA(path);
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+const char* setup_open_error_text(int code) {
+  if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
+    return "no such folder on this machine";
+  if (code == ERROR_ACCESS_DENIED) return "permission denied";
+  return "cannot be opened";
+}
+
+#else
+
+bool setup_scan_open(FolderScan* scan, const char* folder) {
+  *scan = FolderScan{};
+  errno = 0;
+  DIR* dir = opendir(folder);
+  if (!dir) {
+    scan->error = errno ? errno : -1;
+    return false;
+  }
+  scan->handle = dir;
+  return true;
+}
+
+bool setup_scan_next(FolderScan* scan) {
+  if (!scan->handle) return false;
+  const dirent* e = readdir(static_cast<DIR*>(scan->handle));
+  if (!e) return false;
+  plat_copy(scan->name, sizeof scan->name, e->d_name);
+  return true;
+}
+
+void setup_scan_close(FolderScan* scan) {
+  if (scan->handle) closedir(static_cast<DIR*>(scan->handle));
+  scan->handle = nullptr;
+}
+
+bool setup_is_folder(const char* path) {
+  struct stat st;
+  return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+const char* setup_open_error_text(int code) {
+  if (code == ENOENT || code == ENOTDIR) return "no such folder on this machine";
+  if (code == EACCES || code == EPERM) return "permission denied";
+  return "cannot be opened";
+}
+
+#endif
+
+bool setup_folder_opens(const char* folder, int* error) {
+  FolderScan scan;
+  const bool opened = setup_scan_open(&scan, folder);
+  if (error) *error = scan.error;
+  setup_scan_close(&scan);
+  return opened;
+}
+
+bool setup_is_zip_name(const char* name) {
+  const size_t n = std::strlen(name);
+  return n >= 5 && SDL_strcasecmp(name + n - 4, ".zip") == 0;
+}
+
+bool setup_child_path(char (&out)[PLAT_PATH_BYTES], const char* folder, const char* name) {
+  const size_t n = std::strlen(folder);
+  if (n > 0 && folder[n - 1] == '/') return plat_path(out, "%s%s", folder, name);
+  return plat_path(out, "%s/%s", folder, name);
+}
