@@ -90,7 +90,7 @@ TEST_F(Boxes, WithoutThanksTheAboutBoxStillWaitsForAClick) {
 }
 
 TEST_F(Boxes, TheKeyThatClosesABoxMustBeLetGoBeforeTheTitleActsAgain) {
-  for (int key : {UI_KEY_ESCAPE, UI_KEY_RETURN, UI_KEY_SPACE}) {
+  for (int key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE}) {
     SCOPED_TRACE(key);
     vt::screen_script_start();
     vt::screen_script_at(1000, [key] { vt::hold_key(key, true); });
@@ -110,10 +110,10 @@ void note_starts(int n, std::set<uint64_t>* ends) {
 TEST_F(Boxes, ThePoemChirpsWhileXIsHeldThenWaitsForANewClick) {
   // The chirp is about a tenth of a second long and starts again whenever
   // it has ended, for as long as X is held (0 to 1.6 s).
-  vt::hold_key(UI_KEY_X, true);
+  vt::hold_key(SDL_SCANCODE_X, true);
   std::set<uint64_t> held, after;
   for (uint64_t t = 300; t < 1600; t += 5) vt::screen_script_at(t, [&] { note_starts(133, &held); });
-  vt::screen_script_at(1600, [] { vt::hold_key(UI_KEY_X, false); });
+  vt::screen_script_at(1600, [] { vt::hold_key(SDL_SCANCODE_X, false); });
   for (uint64_t t = 1800; t < 3000; t += 5) vt::screen_script_at(t, [&] { note_starts(133, &after); });
   vt::screen_script_at(2000, [] { vt::push_key(SDL_SCANCODE_A); });  // a key press is not enough
   vt::screen_script_at(4000, [] { vt::push_click(300, 400); });

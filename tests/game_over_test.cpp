@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/scores.h"
+#include "test_support.h"
 
 namespace {
 
@@ -158,13 +159,7 @@ TEST_F(GameOver, AFailedSaveKeepsTheOldFileWhole) {
 // pressed again, it confirms.
 TEST_F(GameOver, APadButtonHeldFromPlayDoesNotConfirm) {
   ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_GAMEPAD));
-  SDL_VirtualJoystickDesc desc;
-  SDL_INIT_INTERFACE(&desc);
-  desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
-  desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
-  desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
-  desc.name = "test pad";
-  const SDL_JoystickID id = SDL_AttachVirtualJoystick(&desc);
+  const SDL_JoystickID id = vt::attach_test_pad();
   ASSERT_NE(id, 0u) << SDL_GetError();
   static SDL_Joystick* joy = SDL_OpenJoystick(id);
   ASSERT_NE(joy, nullptr);

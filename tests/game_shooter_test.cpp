@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int SC_RIGHT = 79, SC_LEFT = 80, SC_UP = 82, SC_SPACE = 44;
-
 class Shooter : public testing::Test {
  protected:
   void SetUp() override {
@@ -35,26 +33,26 @@ TEST_F(Shooter, KeysMoveHalfTheSpeedAndAMushroomBlocksOnlyItsAxis) {
   // to the right would reach into column 7.
   game.shooter_x = fx(96);
   game_field.cell[7][25] = 9;
-  plat_input_seam_hold_key(SC_RIGHT, true);
-  plat_input_seam_hold_key(SC_UP, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_UP, true);
   game_move_shooter();
   EXPECT_EQ(fx_px(game.shooter_x), 96);
   EXPECT_EQ(fx_px(game.shooter_y), 391);
 
   gt::release_keys();
-  plat_input_seam_hold_key(SC_RIGHT, true);
-  plat_input_seam_hold_key(SC_LEFT, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_LEFT, true);
   game_move_shooter();
   EXPECT_EQ(fx_px(game.shooter_x), 96);
 
   // Free move goes through, but never out of the player's area.
   gt::release_keys();
   game.weapon_frames[WEAPON_FREEMOVE] = 900;
-  plat_input_seam_hold_key(SC_RIGHT, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
   game_move_shooter();
   EXPECT_EQ(fx_px(game.shooter_x), 105);
   gt::release_keys();
-  plat_input_seam_hold_key(SC_UP, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_UP, true);
   for (int i = 0; i < 20; i++) game_move_shooter();
   EXPECT_EQ(fx_px(game.shooter_y), 368);
 }
@@ -106,7 +104,7 @@ TEST_F(Shooter, AShotHitsTheFirstObjectInItsPathAndNothingBeyond) {
 }
 
 TEST_F(Shooter, OneShotAtATimeWithoutTheMachineGunTenWithIt) {
-  plat_input_seam_hold_key(SC_SPACE, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   int fired = 0, most = 0;
   for (int f = 0; f < 60; f++) {
     fired += fire_frame();
@@ -118,7 +116,7 @@ TEST_F(Shooter, OneShotAtATimeWithoutTheMachineGunTenWithIt) {
   gt::empty_stage();
   game.shooter_x = fx(100);
   game.shooter_y = fx(400);
-  plat_input_seam_hold_key(SC_SPACE, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   game.weapon_frames[WEAPON_MACHINEGUN] = 900;
   std::vector<int> fired_at;
   for (int f = 0; f < 40; f++) {
@@ -139,7 +137,7 @@ TEST_F(Shooter, OneShotAtATimeWithoutTheMachineGunTenWithIt) {
 // run out; one fired after that does not.
 TEST_F(Shooter, CurveShotsFollowTheShooter) {
   game.weapon_frames[WEAPON_CURVE] = 2;
-  plat_input_seam_hold_key(SC_SPACE, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   game.clock += 2;
   game_fire();
   GameObject* curving = nullptr;
@@ -157,7 +155,7 @@ TEST_F(Shooter, CurveShotsFollowTheShooter) {
   gt::empty_stage();
   game.shooter_x = fx(100);
   game.shooter_y = fx(400);
-  plat_input_seam_hold_key(SC_SPACE, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   game.clock += 2;
   game_fire();
   GameObject* straight = nullptr;
@@ -265,7 +263,7 @@ TEST_F(Shooter, ALifeEveryTwentyThousandPointsOneACall) {
 
 TEST_F(Shooter, AFullTableQuietlyRefusesShotsAndPopups) {
   for (int i = 0; i < OBJECT_SLOTS; i++) gt::object(OBJ_SPLAT, 0, 0)->value = 99;
-  plat_input_seam_hold_key(SC_SPACE, true);
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   game.clock += 2;
   game_fire();
   EXPECT_EQ(game.shots_in_flight, 0);

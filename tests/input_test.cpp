@@ -231,13 +231,7 @@ TEST_F(Input, RefusedRelativeModeFallsBackToTracking) {
 }
 
 TEST_F(Input, GamepadDeadzoneAndDpad) {
-  SDL_VirtualJoystickDesc desc;
-  SDL_INIT_INTERFACE(&desc);
-  desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
-  desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
-  desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
-  desc.name = "Test Pad";
-  SDL_JoystickID id = SDL_AttachVirtualJoystick(&desc);
+  const SDL_JoystickID id = vt::attach_test_pad("Test Pad");
   ASSERT_NE(id, 0u) << SDL_GetError();
   plat_pump_events();  // the added event opens it
   ASSERT_TRUE(plat_pad_present());

@@ -275,10 +275,10 @@ struct KeyCase {
 
 TEST_F(Dialog, ReturnOrKeypadEnterKeepEscapeAloneCancels) {
   const KeyCase cases[] = {
-      {{UI_KEY_RETURN}, true},
-      {{UI_KEY_KP_ENTER}, true},
-      {{UI_KEY_ESCAPE, UI_KEY_RETURN}, true},
-      {{UI_KEY_ESCAPE}, false},
+      {{SDL_SCANCODE_RETURN}, true},
+      {{SDL_SCANCODE_KP_ENTER}, true},
+      {{SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETURN}, true},
+      {{SDL_SCANCODE_ESCAPE}, false},
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.keys.size());

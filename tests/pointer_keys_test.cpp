@@ -194,12 +194,7 @@ TEST_F(PointerKeys, SpaceSelectsOnceTheArrowsAreInCharge) {
 
 TEST_F(PointerKeys, GamepadSouthClicksEvenWithThePadOptionOff) {
   cfg_options.pad = false;
-  SDL_VirtualJoystickDesc desc;
-  SDL_INIT_INTERFACE(&desc);
-  desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
-  desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
-  desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
-  SDL_JoystickID id = SDL_AttachVirtualJoystick(&desc);
+  const SDL_JoystickID id = vt::attach_test_pad();
   ASSERT_NE(id, 0u);
   pump(10);
   ASSERT_TRUE(plat_pad_present());

@@ -55,8 +55,6 @@ TEST(BrowserRepeat, AHeldDirectionRepeatsEverySeventhPass) {
   EXPECT_EQ(setup_repeat_move(&r, -1), -1) << "turning round is a new hold";
 }
 
-constexpr int SC_S = 22, SC_Q = 20, SC_RETURN = 40, SC_ESCAPE = 41, SC_SPACE = 44, SC_DOWN = 81;
-
 void write_game_zip(const std::string& path) {
   vt::write_file(path, wr_zip({{"V/.rsrc/Vorpane Titles", WrBytes{'x'}, 0, 0}}));
 }
@@ -81,7 +79,9 @@ class Browser : public testing::Test {
     plat_clear_input();
   }
   void TearDown() override {
-    for (int sc : {SC_S, SC_Q, SC_RETURN, SC_ESCAPE, SC_SPACE, SC_DOWN}) hold(sc, false);
+    for (int sc : {SDL_SCANCODE_S, SDL_SCANCODE_Q, SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE,
+                   SDL_SCANCODE_SPACE, SDL_SCANCODE_DOWN})
+      hold(sc, false);
     plat_clear_input();
     SDL_setenv_unsafe("HOME", old_home.c_str(), 1);
   }
@@ -114,14 +114,14 @@ TEST_F(Browser, HoldingDownFor15PassesMovesThreeRows) {
   setup_browser_start(&b);
   EXPECT_STREQ(b.folder, start.path.c_str());
   ASSERT_EQ(setup_list.count, 31);
-  EXPECT_EQ(passes(15, SC_DOWN), BROWSE_GOING_ON);
+  EXPECT_EQ(passes(15, SDL_SCANCODE_DOWN), BROWSE_GOING_ON);
   EXPECT_EQ(b.selected, 3);
   passes(1);  // released
-  EXPECT_EQ(passes(1, SC_S), BROWSE_GOING_ON);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_S), BROWSE_GOING_ON);
   EXPECT_EQ(b.selected, 4);
   // Down to the bottom: the top row follows so that the selection stays
   // within 18 rows of it.
-  for (int i = 0; i < 30; i++) passes(1, SC_DOWN), passes(1);
+  for (int i = 0; i < 30; i++) passes(1, SDL_SCANCODE_DOWN), passes(1);
   EXPECT_EQ(b.selected, 30);
   EXPECT_EQ(b.top, 13);
 }
@@ -130,27 +130,27 @@ TEST_F(Browser, EnteringAFolderWithTheArtworkReturnsItAtOnce) {
   make_artwork(start.file("art"));
   vt::make_dirs(start.file("other"));
   setup_browser_start(&b);
-  passes(1, SC_DOWN);
+  passes(1, SDL_SCANCODE_DOWN);
   ASSERT_EQ(selected_name(), "art");
-  EXPECT_EQ(passes(1, SC_RETURN), BROWSE_FOLDER);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_RETURN), BROWSE_FOLDER);
   EXPECT_EQ(std::string(out), start.file("art"));
 }
 
 TEST_F(Browser, FoldersOpenAndBackGoesUp) {
   vt::make_dirs(start.file("inner/deeper"));
   setup_browser_start(&b);
-  passes(1, SC_DOWN);
+  passes(1, SDL_SCANCODE_DOWN);
   ASSERT_EQ(selected_name(), "inner");
-  EXPECT_EQ(passes(1, SC_RETURN), BROWSE_GOING_ON);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_RETURN), BROWSE_GOING_ON);
   EXPECT_EQ(std::string(b.folder), start.file("inner"));
   EXPECT_TRUE(b.navigated);
   EXPECT_EQ(b.selected, 0);
   EXPECT_EQ(selected_name(), "..");
-  EXPECT_EQ(passes(1, SC_RETURN), BROWSE_GOING_ON);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_RETURN), BROWSE_GOING_ON);
   EXPECT_EQ(std::string(b.folder), start.path);
-  passes(1, SC_DOWN);
-  passes(1, SC_RETURN);
-  EXPECT_EQ(passes(1, SC_ESCAPE), BROWSE_GOING_ON);
+  passes(1, SDL_SCANCODE_DOWN);
+  passes(1, SDL_SCANCODE_RETURN);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_ESCAPE), BROWSE_GOING_ON);
   EXPECT_EQ(std::string(b.folder), start.path);
 }
 
@@ -158,22 +158,22 @@ TEST_F(Browser, AGameZipIsGivenAnyOtherZipOnlyGetsTheStatusLine) {
   vt::write_file(start.file("a-not-the-game.zip"), wr_zip({{"readme.txt", WrBytes{'x'}, 0, 0}}));
   write_game_zip(start.file("b-game.zip"));
   setup_browser_start(&b);
-  passes(1, SC_DOWN);
+  passes(1, SDL_SCANCODE_DOWN);
   ASSERT_EQ(selected_name(), "a-not-the-game.zip");
-  EXPECT_EQ(passes(1, SC_RETURN), BROWSE_GOING_ON);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_RETURN), BROWSE_GOING_ON);
   EXPECT_STREQ(setup_status, "That zip is not the Vorpane download - it has no game files in it.");
-  passes(1, SC_DOWN);
-  EXPECT_EQ(passes(1, SC_RETURN), BROWSE_ZIP);
+  passes(1, SDL_SCANCODE_DOWN);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_RETURN), BROWSE_ZIP);
   EXPECT_EQ(std::string(out), start.file("b-game.zip"));
 }
 
 TEST_F(Browser, SpaceUsesAFolderThatHoldsTheArtworkAndQGivesUp) {
   setup_browser_start(&b);
-  EXPECT_EQ(passes(2, SC_SPACE), BROWSE_GOING_ON) << "no artwork here";
+  EXPECT_EQ(passes(2, SDL_SCANCODE_SPACE), BROWSE_GOING_ON) << "no artwork here";
   make_artwork(start.path);
-  EXPECT_EQ(passes(1, SC_SPACE), BROWSE_FOLDER);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_SPACE), BROWSE_FOLDER);
   EXPECT_EQ(std::string(out), start.path);
-  EXPECT_EQ(passes(1, SC_Q), BROWSE_NOTHING);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_Q), BROWSE_NOTHING);
 }
 
 TEST_F(Browser, ClicksOpenARowUseTheArtworkBarOrShowTheDiagnostics) {
@@ -218,7 +218,7 @@ TEST_F(Browser, TheStorageWatchSwitchesToAStartFolderThatOpensLater) {
 TEST_F(Browser, NoStorageWatchOnceThePlayerHasMoved) {
   SDL_unsetenv_unsafe("HOME");
   setup_browser_start(&b);
-  passes(1, SC_ESCAPE);  // "/" up is still "/", but the player has moved
+  passes(1, SDL_SCANCODE_ESCAPE);  // "/" up is still "/", but the player has moved
   SDL_setenv_unsafe("HOME", start.path.c_str(), 1);
   passes(40);
   EXPECT_STREQ(b.folder, "/");

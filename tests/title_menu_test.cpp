@@ -29,9 +29,9 @@ class TitleMenu : public vt::ScreensTest {
   // Runs the menu; at `leave_at` ms Escape is held, which quits it, unless
   // an earlier step has made it return. Escape is up again afterwards.
   int run_menu(uint64_t leave_at = 5000) {
-    vt::screen_script_at(leave_at, [] { vt::hold_key(UI_KEY_ESCAPE, true); });
+    vt::screen_script_at(leave_at, [] { vt::hold_key(SDL_SCANCODE_ESCAPE, true); });
     const int result = ui_main_menu();
-    vt::hold_key(UI_KEY_ESCAPE, false);
+    vt::hold_key(SDL_SCANCODE_ESCAPE, false);
     return result;
   }
 };
@@ -144,7 +144,7 @@ TEST_F(TitleMenu, TypingAXOpensTheAboutBoxThenThePoemBox) {
 }
 
 TEST_F(TitleMenu, ReturnHeldAsTheMenuStartsPlaysAtOnce) {
-  vt::hold_key(UI_KEY_RETURN, true);
+  vt::hold_key(SDL_SCANCODE_RETURN, true);
   EXPECT_EQ(ui_main_menu(), MENU_PLAY);
   EXPECT_LT(vt::screen_script_now(), 1000u);  // the fade in, and no more
 }
@@ -282,8 +282,8 @@ TEST_F(TitleMenu, AGameFromTheMenuIsSteeredByAFingerOnTheTouchStick) {
     controls_shown = plat_touch_active();
     push_finger(SDL_EVENT_FINGER_UP, 0.5f, 0.6f);
   });
-  vt::screen_script_at(3000, [] { vt::hold_key(UI_KEY_ESCAPE, true); });  // leaves the game
-  vt::screen_script_at(3500, [] { vt::hold_key(UI_KEY_ESCAPE, false); });
+  vt::screen_script_at(3000, [] { vt::hold_key(SDL_SCANCODE_ESCAPE, true); });  // leaves the game
+  vt::screen_script_at(3500, [] { vt::hold_key(SDL_SCANCODE_ESCAPE, false); });
   vt::screen_script_at(1000, [] { vt::push_text("p"); });
   plat_menu_action(ui_main_menu());
   EXPECT_TRUE(controls_shown);

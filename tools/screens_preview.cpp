@@ -38,7 +38,8 @@ void capture_then(uint64_t at, const std::string& name, std::function<void()> le
 
 void release_keys_after(uint64_t at) {
   vt::screen_script_at(at, [] {
-    for (int sc : {UI_KEY_RETURN, UI_KEY_ESCAPE, UI_KEY_SPACE, UI_KEY_X}) vt::hold_key(sc, false);
+    for (int sc : {SDL_SCANCODE_RETURN, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_SPACE, SDL_SCANCODE_X})
+      vt::hold_key(sc, false);
   });
 }
 
@@ -53,9 +54,9 @@ void preview_intro() {
 
 void preview_title() {
   vt::screen_script_start();
-  capture_then(1000, "title", [] { vt::hold_key(UI_KEY_ESCAPE, true); });
+  capture_then(1000, "title", [] { vt::hold_key(SDL_SCANCODE_ESCAPE, true); });
   ui_main_menu();
-  vt::hold_key(UI_KEY_ESCAPE, false);
+  vt::hold_key(SDL_SCANCODE_ESCAPE, false);
   vt::screen_script_stop();
 }
 
@@ -96,7 +97,7 @@ void preview_boxes() {
   vt::screen_script_stop();
 
   vt::screen_script_start();
-  capture_then(1000, "poem", [] { vt::hold_key(UI_KEY_RETURN, true); });
+  capture_then(1000, "poem", [] { vt::hold_key(SDL_SCANCODE_RETURN, true); });
   release_keys_after(1200);
   ui_poem_box();
   vt::screen_script_stop();

@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr int SC_ESCAPE = 41, SC_RETURN = 40, SC_SPACE = 44, SC_M = 16, SC_N = 17, SC_F1 = 58;
 constexpr uint64_t LATE_DROP_MS = 233;
 constexpr uint64_t ATTRACT_MS = 75000;
 
@@ -54,7 +53,7 @@ void restart_music() {
 void spawn_keys() {
   int key = 0;
   for (int k = 0; k < 8 && !key; k++)
-    if (plat_key_held(SC_F1 + k)) key = k + 1;
+    if (plat_key_held(SDL_SCANCODE_F1 + k)) key = k + 1;
   if (key != 0 && key != game.last_spawn_key) {
     int column = SDL_rand(FIELD_COLS);
     int row = SDL_rand(6);
@@ -106,7 +105,7 @@ void pause_screen() {
   gfx_draw_bitmap(&art.paused, (SCREEN_W - art.paused.width) / 2, (SCREEN_H - art.paused.height) / 3);
   plat_show();
   while (plat_pause_requested()) {
-    if (plat_key_held(SC_ESCAPE)) {
+    if (plat_key_held(SDL_SCANCODE_ESCAPE)) {
       game.quit = 1;
       plat_clear_pause();
       break;
@@ -155,8 +154,8 @@ bool attract_should_end() {
     }
     return true;
   }
-  return plat_take_click_any() || plat_key_held(SC_RETURN) || plat_key_held(SC_SPACE) ||
-         plat_now_ms() - game.attract_start_ms > ATTRACT_MS;
+  return plat_take_click_any() || plat_key_held(SDL_SCANCODE_RETURN) ||
+         plat_key_held(SDL_SCANCODE_SPACE) || plat_now_ms() - game.attract_start_ms > ATTRACT_MS;
 }
 
 }  // namespace
@@ -264,7 +263,7 @@ void game_start_wave() {
 bool game_play_loop() {
   uint64_t deadline = plat_now_ms();
   plat_pump_events();
-  if (plat_key_held(SC_ESCAPE)) {
+  if (plat_key_held(SDL_SCANCODE_ESCAPE)) {
     game.quit = 1;
     return false;
   }
@@ -285,7 +284,7 @@ bool game_play_loop() {
     }
     plat_pump_events();
     // Escape held, or seen by an interlude frame of this one, leaves.
-    if (plat_key_held(SC_ESCAPE) || game.quit) break;
+    if (plat_key_held(SDL_SCANCODE_ESCAPE) || game.quit) break;
   }
   game.quit = 1;
   return false;
@@ -304,11 +303,11 @@ int game_play_frame() {
   } else {
     game_move_shooter();
     if (cfg_options.debug) spawn_keys();
-    if (game_cheat(CHEAT_M_ENDS_WAVE) && plat_key_held(SC_M)) {
+    if (game_cheat(CHEAT_M_ENDS_WAVE) && plat_key_held(SDL_SCANCODE_M)) {
       game_remove_kind(OBJ_PEDE);
       game.segments_left = 0;
     }
-    if (game_cheat(CHEAT_N_CLEARS) && plat_key_held(SC_N)) clear_around_shooter();
+    if (game_cheat(CHEAT_N_CLEARS) && plat_key_held(SDL_SCANCODE_N)) clear_around_shooter();
     game_fire();
   }
   game_rules();
@@ -388,7 +387,7 @@ void game_interlude_frame() {
   }
   game_draw();
   plat_show();
-  if (plat_key_held(SC_ESCAPE)) game.quit = 1;
+  if (plat_key_held(SDL_SCANCODE_ESCAPE)) game.quit = 1;
   if (game_hooks.after_frame) game_hooks.after_frame(true);
   game.interlude_deadline += FRAME_MS;
   now = plat_now_ms();

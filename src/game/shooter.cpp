@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int SC_RIGHT = 79, SC_LEFT = 80, SC_DOWN = 81, SC_UP = 82;
-constexpr int SC_A = 4, SC_D = 7, SC_S = 22, SC_W = 26;
-constexpr int SC_SPACE = 44, SC_SELECT = 119, SC_LCTRL = 224, SC_RCTRL = 228;
 constexpr int AREA_TOP = 368, AREA_BOTTOM = 464, AREA_RIGHT = 416;
 
 bool held(int a, int b) { return plat_key_held(a) || plat_key_held(b); }
@@ -98,8 +95,9 @@ void game_move_shooter() {
 
   int kx = 0, ky = 0;
   if (!attract && cfg_options.keyboard) {
-    kx = (int)held(SC_RIGHT, SC_D) - (int)held(SC_LEFT, SC_A);
-    ky = (int)held(SC_DOWN, SC_S) - (int)held(SC_UP, SC_W);
+    kx = (int)held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) -
+         (int)held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
+    ky = (int)held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) - (int)held(SDL_SCANCODE_UP, SDL_SCANCODE_W);
     const int32_t step = fx(game.shooter_speed / 2);
     if (kx != 0 && may_go(x + kx * step, y)) x += kx * step;
     if (ky != 0 && may_go(x, y + ky * step)) y += ky * step;
@@ -151,8 +149,9 @@ void game_fire() {
   bool trigger = game.attract_mode
                      ? game_attract_trigger()
                      : plat_pad_face_held() || plat_touch_fire_held() ||
-                           plat_key_held(SC_SPACE) || plat_key_held(SC_SELECT);
-  trigger = trigger || plat_key_held(SC_LCTRL) || plat_key_held(SC_RCTRL) || plat_mouse_held();
+                           plat_key_held(SDL_SCANCODE_SPACE) || plat_key_held(SDL_SCANCODE_SELECT);
+  trigger = trigger || plat_key_held(SDL_SCANCODE_LCTRL) || plat_key_held(SDL_SCANCODE_RCTRL) ||
+            plat_mouse_held();
   if (!trigger || game.shots_in_flight >= game.max_shots ||
       game.clock - game.last_shot_tick < game.shot_interval)
     return;

@@ -20,11 +20,8 @@ PlatInput plat_input;
 
 namespace {
 
-constexpr int SC_ESCAPE = 41;
-constexpr int SC_BACK = 282;  // SDL_SCANCODE_AC_BACK
-constexpr int SC_F11 = 68;
 // Keys that pause during play: P, Menu and media play/pause.
-constexpr int PAUSE_KEYS[] = {19, 118, 271};
+constexpr int PAUSE_KEYS[] = {SDL_SCANCODE_P, SDL_SCANCODE_MENU, SDL_SCANCODE_MEDIA_PLAY_PAUSE};
 
 struct InputSeam {
   bool keys[SDL_SCANCODE_COUNT];
@@ -99,7 +96,7 @@ void on_text(const char* text) {
 void on_key_down(const SDL_KeyboardEvent& e) {
   plat_input.keys++;
   if (e.scancode != 0 && !plat_video.phone) plat_input.touch_last = false;
-  if (e.scancode == SC_F11) {
+  if (e.scancode == SDL_SCANCODE_F11) {
     if (plat_video.window) {
       bool full = (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_FULLSCREEN) != 0;
       SDL_SetWindowFullscreen(plat_video.window, !full);
@@ -301,8 +298,8 @@ bool plat_scancode_down(int scancode) {
 bool plat_key_held(int scancode) {
   plat_pump_events();
   if (plat_scancode_down(scancode)) return true;
-  return scancode == SC_ESCAPE &&
-         (plat_scancode_down(SC_BACK) || plat_input.middle_down || plat_touch_back_held());
+  return scancode == SDL_SCANCODE_ESCAPE && (plat_scancode_down(SDL_SCANCODE_AC_BACK) ||
+                                             plat_input.middle_down || plat_touch_back_held());
 }
 
 bool plat_any_input_held() {

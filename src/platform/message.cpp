@@ -25,8 +25,6 @@ namespace {
 
 constexpr uint8_t BACKGROUND = 1, TEXT = 2, GOLD = 3;
 constexpr uint64_t MESSAGE_TIMEOUT_MS = 120000;
-constexpr int SC_D = 7, SC_Q = 20, SC_RETURN = 40, SC_ESCAPE = 41, SC_SPACE = 44;
-constexpr int SC_RIGHT = 79, SC_LEFT = 80;
 
 void draw_page(const char* title, const PlatWrappedText& text) {
   gfx_fill_rect(0, 0, SCREEN_W, SCREEN_H, BACKGROUND);
@@ -38,16 +36,6 @@ void draw_page(const char* title, const PlatWrappedText& text) {
   plat_present_frame();
 }
 
-// Keeps presenting (and pumping) for ms milliseconds.
-void present_for(uint64_t ms, uint32_t step) {
-  const uint64_t end = plat_now_ms() + ms;
-  do {
-    plat_pump_events();
-    plat_present_frame();
-    plat_delay_ms(step);
-  } while (plat_now_ms() < end);
-}
-
 }  // namespace
 
 bool plat_message_dismissed(uint64_t shown_at) {
@@ -55,10 +43,11 @@ bool plat_message_dismissed(uint64_t shown_at) {
   if (plat_take_char(&c)) return true;
   if (plat_take_click(nullptr, nullptr)) return true;
   if (plat_pad_face_held() || plat_pad_start_held()) return true;
-  if (plat_key_held(SC_RETURN)) return true;
-  if (plat_key_held(SC_ESCAPE)) return true;  // also the back key, middle button, touch back
-  if (plat_key_held(SC_SPACE)) return true;
-  if (plat_key_held(SC_Q)) return true;
+  if (plat_key_held(SDL_SCANCODE_RETURN)) return true;
+  // Escape also stands for the back key, the middle button and the touch back.
+  if (plat_key_held(SDL_SCANCODE_ESCAPE)) return true;
+  if (plat_key_held(SDL_SCANCODE_SPACE)) return true;
+  if (plat_key_held(SDL_SCANCODE_Q)) return true;
   return plat_now_ms() - shown_at > MESSAGE_TIMEOUT_MS;
 }
 
@@ -99,14 +88,15 @@ void plat_message(const char* title, const char* text) {
   for (;;) {
     draw_page(title, wrapped);
     if (plat_is_headless()) return;
-    if (plat_key_held(SC_D) || plat_key_held(SC_LEFT) || plat_key_held(SC_RIGHT)) {
+    if (plat_key_held(SDL_SCANCODE_D) || plat_key_held(SDL_SCANCODE_LEFT) ||
+        plat_key_held(SDL_SCANCODE_RIGHT)) {
       setup_diag_page();
       plat_set_palette(PLAT_MESSAGE_PALETTE, true);
       // Long enough that the key that closed the diagnostics does not act here.
-      present_for(150, 1);
+      plat_wait_ms(150);
       continue;
     }
     if (plat_message_dismissed(shown_at)) return;
-    present_for(16, 1);
+    plat_wait_ms(16);
   }
 }

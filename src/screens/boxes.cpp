@@ -45,8 +45,8 @@ void place_ok_button(const BoxLayout& b, uint8_t white, uint8_t black) {
 }
 
 bool closing_key_held() {
-  return plat_key_held(UI_KEY_RETURN) || plat_key_held(UI_KEY_SPACE) ||
-         plat_key_held(UI_KEY_ESCAPE);
+  return plat_key_held(SDL_SCANCODE_RETURN) || plat_key_held(SDL_SCANCODE_SPACE) ||
+         plat_key_held(SDL_SCANCODE_ESCAPE);
 }
 
 // Presses the remembered button and gives the title screen back.
@@ -105,7 +105,7 @@ void ui_poem_box() {
   plat_show();
   plat_clear_input();
 
-  while (plat_key_held(UI_KEY_X)) {
+  while (plat_key_held(SDL_SCANCODE_X)) {
     if (!snd_is_playing(SOUND_POEM_KEY)) snd_play(SOUND_POEM_KEY);
     plat_pump_events();
     plat_present_frame();

@@ -177,8 +177,8 @@ int ui_main_menu() {
       if (result >= 0) return result;
     }
 
-    if (plat_key_held(UI_KEY_RETURN)) return MENU_PLAY;
-    if (plat_key_held(UI_KEY_ESCAPE)) return MENU_QUIT;
+    if (plat_key_held(SDL_SCANCODE_RETURN)) return MENU_PLAY;
+    if (plat_key_held(SDL_SCANCODE_ESCAPE)) return MENU_QUIT;
 
     ui_idle(8);
   }

@@ -104,9 +104,9 @@ int take_keys() {
   char c;
   while (plat_take_char(&c)) {
   }
-  const bool enter = plat_key_held(UI_KEY_RETURN) || plat_key_held(UI_KEY_KP_ENTER);
+  const bool enter = plat_key_held(SDL_SCANCODE_RETURN) || plat_key_held(SDL_SCANCODE_KP_ENTER);
   if (enter) return KEEP;
-  return plat_key_held(UI_KEY_ESCAPE) ? CANCEL : GO_ON;
+  return plat_key_held(SDL_SCANCODE_ESCAPE) ? CANCEL : GO_ON;
 }
 
 void restore(const Snapshot& s) {

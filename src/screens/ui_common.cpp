@@ -20,8 +20,8 @@ void ui_wait_sound(int n, uint32_t ms) {
 }
 
 void ui_wait_keys_released() {
-  while (plat_key_held(UI_KEY_RETURN) || plat_key_held(UI_KEY_KP_ENTER) ||
-         plat_key_held(UI_KEY_SPACE) || plat_key_held(UI_KEY_ESCAPE))
+  while (plat_key_held(SDL_SCANCODE_RETURN) || plat_key_held(SDL_SCANCODE_KP_ENTER) ||
+         plat_key_held(SDL_SCANCODE_SPACE) || plat_key_held(SDL_SCANCODE_ESCAPE))
     ui_idle(8);
 }
 

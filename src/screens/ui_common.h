@@ -15,13 +15,6 @@ constexpr PaletteEntry UI_GREY = {30000, 30000, 30000};         // the title scr
 constexpr PaletteEntry UI_MID_GREY = {0x8000, 0x8000, 0x8000};  // the options dialog's grey
 constexpr PaletteEntry UI_RED = {65535, 0, 0};
 
-// Scancodes the screens test with plat_key_held.
-constexpr int UI_KEY_X = 27;
-constexpr int UI_KEY_RETURN = 40;
-constexpr int UI_KEY_ESCAPE = 41;
-constexpr int UI_KEY_SPACE = 44;
-constexpr int UI_KEY_KP_ENTER = 88;
-
 // The index of plat_palette nearest to a colour.
 uint8_t ui_index(PaletteEntry colour);
 

@@ -66,12 +66,12 @@ void read_remembered(char (&out)[PLAT_PATH_BYTES]) {
   plat_chomp(out);
 }
 
-bool holds_artwork(const char* folder) {
+}  // namespace
+
+bool art_folder_has_artwork(const char* folder) {
   char path[PLAT_PATH_BYTES];
   return plat_join_path(path, folder, "spr/shooter.bmp") && plat_file_exists(path);
 }
-
-}  // namespace
 
 ArtPlaces art_places = {sdl_base_path, sdl_pref_path};
 
@@ -93,7 +93,7 @@ char* art_find_folder(char* out, size_t capacity) {
   int count = art_folder_candidates(candidates, ART_CANDIDATES_MAX);
   const char* found = "assets";
   for (int i = 0; i < count; i++) {
-    if (candidates[i][0] && holds_artwork(candidates[i])) {
+    if (candidates[i][0] && art_folder_has_artwork(candidates[i])) {
       found = candidates[i];
       break;
     }

@@ -32,6 +32,8 @@ constexpr int ART_CANDIDATES_MAX = 9;
 // candidate whose path would be too long is left out.
 int art_folder_candidates(char (*out)[PLAT_PATH_BYTES], int max);
 
+// True when "spr/shooter.bmp" opens in folder: the sign of an artwork folder.
+bool art_folder_has_artwork(const char* folder);
 // The first candidate holding "spr/shooter.bmp", else "assets", in out.
 // Returns out, or null (out untouched) when the answer does not fit
 // capacity bytes.

@@ -12,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/pad.h"
 #include "platform/platform.h"
+#include "settings/location.h"
 #include "setup/diagnostics.h"
 #include "setup/flow.h"
 
@@ -19,14 +20,6 @@ namespace {
 
 constexpr int ROW_Y = 94, ROW_H = 11;
 constexpr int WATCH_PASSES = 30;
-constexpr int SC_B = 5, SC_D = 7, SC_Q = 20, SC_S = 22, SC_W = 26, SC_RETURN = 40, SC_ESCAPE = 41,
-              SC_SPACE = 44, SC_RIGHT = 79, SC_LEFT = 80, SC_DOWN = 81, SC_UP = 82, SC_KP_ENTER = 88,
-              SC_BACK = 282;
-
-bool holds_artwork(const char* folder) {
-  char test[PLAT_PATH_BYTES];
-  return plat_join_path(test, folder, "spr/shooter.bmp") && plat_file_exists(test);
-}
 
 void show_folder(SetupBrowser* b) {
   setup_list_folder(b->folder);
@@ -48,8 +41,8 @@ void watch_storage(SetupBrowser* b) {
 
 // Up wins when both are held.
 int held_direction(float py) {
-  if (plat_key_held(SC_UP) || plat_key_held(SC_W) || py < -0.4f) return -1;
-  if (plat_key_held(SC_DOWN) || plat_key_held(SC_S) || py > 0.4f) return 1;
+  if (plat_key_held(SDL_SCANCODE_UP) || plat_key_held(SDL_SCANCODE_W) || py < -0.4f) return -1;
+  if (plat_key_held(SDL_SCANCODE_DOWN) || plat_key_held(SDL_SCANCODE_S) || py > 0.4f) return 1;
   return 0;
 }
 
@@ -78,7 +71,7 @@ BrowseResult open_selected(SetupBrowser* b, char* out, size_t capacity) {
     plat_copy(b->folder, sizeof b->folder, path);
   }
   setup_list_folder(b->folder);
-  if (holds_artwork(b->folder)) {
+  if (art_folder_has_artwork(b->folder)) {
     plat_copy(out, capacity, b->folder);
     return BROWSE_FOLDER;
   }
@@ -147,7 +140,7 @@ void setup_browser_start(SetupBrowser* b) {
 
 BrowseResult setup_browser_pass(SetupBrowser* b, char* out, size_t capacity) {
   watch_storage(b);
-  const bool has_artwork = holds_artwork(b->folder);
+  const bool has_artwork = art_folder_has_artwork(b->folder);
   setup_draw_browser(b->folder, b->selected, b->top, has_artwork);
 
   char c;
@@ -156,12 +149,14 @@ BrowseResult setup_browser_pass(SetupBrowser* b, char* out, size_t capacity) {
   float px, py;
   plat_pad_direction(&px, &py);
   const int move = setup_repeat_move(&b->repeat, held_direction(py));
-  bool open = plat_key_held(SC_RETURN) || plat_key_held(SC_KP_ENTER) || plat_pad_face_held();
-  const bool back = plat_key_held(SC_ESCAPE) || plat_key_held(SC_B) || plat_key_held(SC_BACK);
-  bool use = plat_pad_start_held() || plat_key_held(SC_SPACE);
-  const bool give_up = plat_key_held(SC_Q);
-  bool diag = plat_key_held(SC_D) || plat_key_held(SC_LEFT) || plat_key_held(SC_RIGHT) ||
-              px < -0.6f || px > 0.6f;
+  bool open = plat_key_held(SDL_SCANCODE_RETURN) || plat_key_held(SDL_SCANCODE_KP_ENTER) ||
+              plat_pad_face_held();
+  const bool back = plat_key_held(SDL_SCANCODE_ESCAPE) || plat_key_held(SDL_SCANCODE_B) ||
+                    plat_key_held(SDL_SCANCODE_AC_BACK);
+  bool use = plat_pad_start_held() || plat_key_held(SDL_SCANCODE_SPACE);
+  const bool give_up = plat_key_held(SDL_SCANCODE_Q);
+  bool diag = plat_key_held(SDL_SCANCODE_D) || plat_key_held(SDL_SCANCODE_LEFT) ||
+              plat_key_held(SDL_SCANCODE_RIGHT) || px < -0.6f || px > 0.6f;
 
   int x, y;
   if (plat_take_click(&x, &y)) {

@@ -31,7 +31,6 @@ namespace {
 
 constexpr uint8_t BACKGROUND = 1, PLAIN = 2, LOGGED = 3, HEADING = 4, NOTICE = 5;
 constexpr int REPORT_TOP = 38, REPORT_BOTTOM = 390, LOG_BOTTOM = 444, LINE_H = 10;
-constexpr int SC_RETURN = 40, SC_ESCAPE = 41, SC_SPACE = 44, SC_BACK = 282;
 
 uint8_t report_colour(const char* line) {
   if (std::strstr(line, "ARTWORK IS HERE") || std::strstr(line, "permission denied"))
@@ -64,9 +63,9 @@ void draw_page() {
 bool leave(uint64_t opened) {
   char c;
   return plat_take_char(&c) || plat_take_click_any() || plat_pad_face_held() ||
-         plat_pad_start_held() || plat_key_held(SC_RETURN) || plat_key_held(SC_ESCAPE) ||
-         plat_key_held(SC_SPACE) || plat_key_held(SC_BACK) ||
-         plat_now_ms() - opened >= DIAG_TIMEOUT_MS;
+         plat_pad_start_held() || plat_key_held(SDL_SCANCODE_RETURN) ||
+         plat_key_held(SDL_SCANCODE_ESCAPE) || plat_key_held(SDL_SCANCODE_SPACE) ||
+         plat_key_held(SDL_SCANCODE_AC_BACK) || plat_now_ms() - opened >= DIAG_TIMEOUT_MS;
 }
 
 }  // namespace
@@ -85,8 +84,7 @@ void setup_diag_folder_line(const char* label, const char* folder) {
   while (setup_scan_next(&scan))
     if (scan.name[0] != '.') items++;
   setup_scan_close(&scan);
-  char test[PLAT_PATH_BYTES];
-  const bool artwork = plat_join_path(test, folder, "spr/shooter.bmp") && plat_file_exists(test);
+  const bool artwork = art_folder_has_artwork(folder);
   plat_diag_note("  %-30s readable, %d item%s%s", label, items, items == 1 ? "" : "s",
                  artwork ? "  <- THE ARTWORK IS HERE" : "");
 }

@@ -23,8 +23,9 @@ const Palette SETUP_PALETTE = {{
 
 namespace {
 
-constexpr int YES_KEYS[] = {40, 88, 44};     // Return, keypad Enter, Space
-constexpr int NO_KEYS[] = {41, 5, 282, 20};  // Escape, B, the back key, Q
+constexpr int YES_KEYS[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDL_SCANCODE_SPACE};
+constexpr int NO_KEYS[] = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_B, SDL_SCANCODE_AC_BACK,
+                           SDL_SCANCODE_Q};
 
 bool any_held(const int* keys, size_t n) {
   for (size_t i = 0; i < n; i++)

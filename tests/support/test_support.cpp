@@ -10,4 +10,14 @@ bool platform_up() {
   return state == 1;
 }
 
+SDL_JoystickID attach_test_pad(const char* name) {
+  SDL_VirtualJoystickDesc desc;
+  SDL_INIT_INTERFACE(&desc);
+  desc.type = SDL_JOYSTICK_TYPE_GAMEPAD;
+  desc.naxes = SDL_GAMEPAD_AXIS_COUNT;
+  desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
+  desc.name = name;
+  return SDL_AttachVirtualJoystick(&desc);
+}
+
 }  // namespace vt

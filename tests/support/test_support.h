@@ -1,6 +1,8 @@
 // Shared helpers for the tests: the file helpers of the tool library, and
 // one headless window per test process.
 #pragma once
+#include <SDL3/SDL.h>
+
 #include "files.h"
 
 namespace vt {
@@ -9,5 +11,9 @@ namespace vt {
 // audio: set by the test main before anything else runs). Returns false
 // when no window could be made.
 bool platform_up();
+
+// Plugs in a virtual gamepad with every standard button and axis, named
+// NAME; 0 when SDL refuses (SDL_GetError says why).
+SDL_JoystickID attach_test_pad(const char* name = "Test Pad");
 
 }  // namespace vt

@@ -48,8 +48,6 @@ bool game_headless_up(const std::string& folder, const std::string& scores_folde
 
 namespace {
 
-constexpr int SC_RIGHT = 79, SC_LEFT = 80, SC_DOWN = 81, SC_UP = 82, SC_SPACE = 44;
-
 uint32_t next(ScriptedPlayer* p) {
   // xorshift32: the script's own numbers.
   uint32_t x = p->state;
@@ -123,15 +121,17 @@ void script_step(ScriptedPlayer* p) {
     p->goal_x = x + 60 * away;
     p->hold_frames = 4;
   }
-  plat_input_seam_hold_key(SC_LEFT, p->goal_x < x - 5);
-  plat_input_seam_hold_key(SC_RIGHT, p->goal_x > x + 5);
-  plat_input_seam_hold_key(SC_UP, p->goal_y < y - 5);
-  plat_input_seam_hold_key(SC_DOWN, p->goal_y > y + 5);
-  plat_input_seam_hold_key(SC_SPACE, p->fire);
+  plat_input_seam_hold_key(SDL_SCANCODE_LEFT, p->goal_x < x - 5);
+  plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, p->goal_x > x + 5);
+  plat_input_seam_hold_key(SDL_SCANCODE_UP, p->goal_y < y - 5);
+  plat_input_seam_hold_key(SDL_SCANCODE_DOWN, p->goal_y > y + 5);
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, p->fire);
 }
 
 void script_release() {
-  for (int sc : {SC_LEFT, SC_RIGHT, SC_UP, SC_DOWN, SC_SPACE}) plat_input_seam_hold_key(sc, false);
+  for (int sc : {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_UP, SDL_SCANCODE_DOWN,
+                 SDL_SCANCODE_SPACE})
+    plat_input_seam_hold_key(sc, false);
 }
 
 // --- The checks -----------------------------------------------------------------
