@@ -223,6 +223,10 @@ int main(int argc, char** argv) {
   const Uint64 t0 = SDL_GetTicksNS();
   int best_wave = 0;
   std::vector<int> waves, scores_made;
+  // Every game's last state folded into one number: the same seeds and
+  // options give the same hash on every build and system that plays the
+  // same rules.
+  uint64_t state_hash = 0;
   for (int g = 0; g < soak.games; g++) {
     soak.game_number = g + 1;
     soak.game_seed = soak.seed + (uint32_t)g;
@@ -237,6 +241,7 @@ int main(int argc, char** argv) {
     else
       game_run();
     vt::script_release();
+    state_hash = state_hash * 1099511628211ull ^ vt::game_state_hash();
     if (game.wave > best_wave) best_wave = game.wave;
     waves.push_back(game.wave);
     scores_made.push_back(game.score);
@@ -257,5 +262,6 @@ int main(int argc, char** argv) {
   std::printf("met:");
   for (int k = 1; k < OBJ_KINDS; k++) std::printf(" %s %ld", GAME_KIND_NAMES[k], soak.met[k]);
   std::printf("\n");
+  std::printf("state hash %016llx\n", (unsigned long long)state_hash);
   return 0;
 }
