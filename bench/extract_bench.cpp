@@ -1,4 +1,4 @@
-// The whole extraction of the stand-in download (tools/lib/demo_download.h:
+// The whole extraction of the stand-in download (tools/standin/demo_download.h:
 // every fork, every pack) into an artwork folder, beside `unzip -p` of the
 // same archive to /dev/null in the same run: reading and inflating every
 // entry is the floor any extraction stands on, and the rest is converting

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "platform/log.h"
-#include "platform/message.h"
 #include "setup/flow.h"
+#include "setup/message_page.h"
 #include "setup/zip_finder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -18,13 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const char* s = text.c_str();
   const size_t length = std::strlen(s);
 
-  PlatWrappedText wrapped;
-  plat_wrap_message(s, &wrapped);
-  if (wrapped.count < 0 || wrapped.count > PLAT_MESSAGE_LINES) std::abort();
+  SetupWrappedText wrapped;
+  setup_wrap_message(s, &wrapped);
+  if (wrapped.count < 0 || wrapped.count > SETUP_MESSAGE_LINES) std::abort();
   size_t shown = 0;
   for (int i = 0; i < wrapped.count; i++) {
     const size_t n = std::strlen(wrapped.lines[i]);
-    if (n > (size_t)PLAT_MESSAGE_WIDTH || !std::strstr(s, wrapped.lines[i])) std::abort();
+    if (n > (size_t)SETUP_MESSAGE_WIDTH || !std::strstr(s, wrapped.lines[i])) std::abort();
     shown += n;
   }
   if (shown > length) std::abort();

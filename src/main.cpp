@@ -3,17 +3,17 @@
 #include <SDL3/SDL.h>
 #include <SDL3/SDL_main.h>
 
-#include "platform/platform.h"
+#include "app/startup.h"
 
 #if defined(_WIN32)
 #include <windows.h>
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  return SDL_RunApp(0, nullptr, plat_main, nullptr);
+  return SDL_RunApp(0, nullptr, app_main, nullptr);
 }
 #else
 int main(int argc, char* argv[]) {
   // SDL recovers the command line by itself only on Windows; elsewhere it is
   // handed over, or the artwork folder argument would be lost.
-  return SDL_RunApp(argc, argv, plat_main, nullptr);
+  return SDL_RunApp(argc, argv, app_main, nullptr);
 }
 #endif

@@ -9,11 +9,11 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "screens/boxes.h"
-#include "screens/dialog.h"
 #include "screens/instructions.h"
 #include "screens/ui_common.h"
 #include "screens_fixture.h"
 #include "settings/artwork.h"
+#include "settings/dialog_pieces.h"
 #include "settings/pages.h"
 #include "sound/sound.h"
 

@@ -16,13 +16,14 @@
 #include "platform/input.h"
 #include "platform/message.h"
 #include "platform/platform.h"
+#include "setup/message_page.h"
 #include "test_support.h"
 
 namespace {
 
 std::vector<std::string> wrap(const std::string& text) {
-  PlatWrappedText w;
-  plat_wrap_message(text.c_str(), &w);
+  SetupWrappedText w;
+  setup_wrap_message(text.c_str(), &w);
   return std::vector<std::string>(w.lines, w.lines + w.count);
 }
 
@@ -83,7 +84,7 @@ TEST_F(Message, HeadlessThePageIsDrawnOnceAndNotWaitedFor) {
   vt::LogCapture log;
   std::memset(plat_screen, 9, sizeof plat_screen);
   const uint64_t before = plat_now_ms();
-  plat_message("A title", std::string(100, 'w').c_str());
+  setup_message("A title", std::string(100, 'w').c_str());
   EXPECT_EQ(plat_now_ms(), before) << "nothing waited";
   EXPECT_TRUE(log.has_line("A title: " + std::string(100, 'w')));
   // Background, the gold title at (40, 60) in the big font, the grey text
@@ -112,7 +113,7 @@ TEST_F(Message, ArrowKeysDoNotDismissThePageTypingALetterDoes) {
   const uint64_t shown = plat_now_ms();
   plat_input_seam_hold_key(82, true);  // Up
   plat_input_seam_hold_key(81, true);  // Down
-  EXPECT_FALSE(plat_message_dismissed(shown));
+  EXPECT_FALSE(setup_message_dismissed(shown));
   plat_input_seam_hold_key(82, false);
   plat_input_seam_hold_key(81, false);
 
@@ -121,24 +122,24 @@ TEST_F(Message, ArrowKeysDoNotDismissThePageTypingALetterDoes) {
   e.text.type = SDL_EVENT_TEXT_INPUT;
   e.text.text = "k";
   SDL_PushEvent(&e);
-  EXPECT_TRUE(plat_message_dismissed(shown));
-  EXPECT_FALSE(plat_message_dismissed(shown)) << "the character was taken";
+  EXPECT_TRUE(setup_message_dismissed(shown));
+  EXPECT_FALSE(setup_message_dismissed(shown)) << "the character was taken";
 }
 
 TEST_F(Message, HeldKeysThatDismissAndTheTwoMinuteLimit) {
   const uint64_t shown = plat_now_ms();
   for (int sc : {40, 41, 44, 20}) {  // Return, Escape, Space, Q
     plat_input_seam_hold_key(sc, true);
-    EXPECT_TRUE(plat_message_dismissed(shown)) << sc;
+    EXPECT_TRUE(setup_message_dismissed(shown)) << sc;
     plat_input_seam_hold_key(sc, false);
   }
   plat_input_seam_hold_key(4, true);  // A: not among them
-  EXPECT_FALSE(plat_message_dismissed(shown));
+  EXPECT_FALSE(setup_message_dismissed(shown));
   plat_input_seam_hold_key(4, false);
   plat_delay_ms(120000);
-  EXPECT_FALSE(plat_message_dismissed(shown));
+  EXPECT_FALSE(setup_message_dismissed(shown));
   plat_delay_ms(1);
-  EXPECT_TRUE(plat_message_dismissed(shown));
+  EXPECT_TRUE(setup_message_dismissed(shown));
 }
 
 TEST_F(Message, HeadlessBothPickersReturnNothingAtOnce) {

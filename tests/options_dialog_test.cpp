@@ -14,7 +14,7 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
-#include "platform/startup.h"
+#include "app/startup.h"
 #include "screens/options_dialog.h"
 #include "screens/title.h"
 #include "screens/ui_common.h"
@@ -227,7 +227,7 @@ TEST_F(Dialog, OkKeepsAPackAndTheWrittenOptionsHoldIt) {
   const int y = row_y(2, "The Felters");
   vt::screen_script_at(1500, [y] { vt::push_click(100, y); });
   click_ok(2500);
-  plat_menu_action(MENU_OPTIONS);
+  app_menu_action(MENU_OPTIONS);
   EXPECT_EQ(art_pack, 2);
   const std::vector<std::string> lines =
       vt::split_lines(vt::read_file(vt::screens_artwork() + "/options.txt"));

@@ -7,7 +7,6 @@
 #include "artwork_fixture.h"
 #include "log_capture.h"
 #include "platform/platform.h"
-#include "settings/scores.h"
 #include "sound/sound.h"
 #include "test_support.h"
 
@@ -44,7 +43,7 @@ class Sound : public testing::Test {
     plat_video.audio_device = 0;
     snd_stop_all();
     snd_stop_music();
-    sound_volume = 5;
+    snd_set_volume(5);
   }
   void TearDown() override {
     snd_stop_all();
@@ -249,7 +248,7 @@ TEST_F(Sound, ChannelsPlayThroughTheirOwnStreamsInTheClipsFormat) {
   vt::write_wav(dir.file("snd/music_loop.wav"), 8000, 1, 8, 32000);
   snd_load_bank(dir.path.c_str());
 
-  sound_volume = 3;
+  snd_set_volume(3);
   snd_play(20);
   SoundChannel& c = snd_bank.channels[0];
   ASSERT_NE(c.stream, nullptr) << SDL_GetError();
@@ -287,8 +286,7 @@ TEST_F(Sound, ChannelsPlayThroughTheirOwnStreamsInTheClipsFormat) {
   snd_start_music();
   ASSERT_NE(snd_bank.music.stream, nullptr);
   EXPECT_EQ(snd_bank.music.playing, snd_bank.music.stream);
-  sound_volume = 0;
-  snd_apply_volume();
+  snd_set_volume(0);
   EXPECT_FLOAT_EQ(SDL_GetAudioStreamGain(c.stream), 0.0f);
   EXPECT_FLOAT_EQ(SDL_GetAudioStreamGain(snd_bank.music.stream), 0.0f);
   EXPECT_TRUE(snd_is_playing(21));

@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "files.h"
+#include "app/startup.h"
 #include "game/game.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
-#include "platform/startup.h"
 #include "platform/touch.h"
-#include "screens/dialog.h"
 #include "screens/title.h"
 #include "screens/ui_common.h"
 #include "screens_fixture.h"
 #include "settings/artwork.h"
+#include "settings/dialog_pieces.h"
 #include "settings/options.h"
 #include "settings/scores.h"
 #include "sound/sound.h"
@@ -285,7 +285,7 @@ TEST_F(TitleMenu, AGameFromTheMenuIsSteeredByAFingerOnTheTouchStick) {
   vt::screen_script_at(3000, [] { vt::hold_key(SDL_SCANCODE_ESCAPE, true); });  // leaves the game
   vt::screen_script_at(3500, [] { vt::hold_key(SDL_SCANCODE_ESCAPE, false); });
   vt::screen_script_at(1000, [] { vt::push_text("p"); });
-  plat_menu_action(ui_main_menu());
+  app_menu_action(ui_main_menu());
   EXPECT_TRUE(controls_shown);
   EXPECT_GE(start_x, 0);
   EXPECT_GT(end_x, start_x + 20);
@@ -311,7 +311,7 @@ TEST_F(TitleMenu, TheMenusTargetsAreItsButtonsAndSelectorHalves) {
 }
 
 TEST_F(TitleMenu, ResettingWritesTheDefaultTable) {
-  plat_menu_action(MENU_RESET_SCORES);
+  app_menu_action(MENU_RESET_SCORES);
   const std::vector<std::string> lines =
       vt::split_lines(vt::read_file(vt::screens_artwork() + "/scores.txt"));
   ASSERT_EQ(lines.size(), 12u);
@@ -321,7 +321,7 @@ TEST_F(TitleMenu, ResettingWritesTheDefaultTable) {
 
 TEST_F(TitleMenu, OtherResultsDoNothing) {
   const std::string before = vt::read_file(vt::screens_artwork() + "/scores.txt");
-  for (int result : {7, -1, 100}) plat_menu_action(result);
+  for (int result : {7, -1, 100}) app_menu_action(result);
   EXPECT_EQ(vt::screen_script_now(), 0u);
   EXPECT_EQ(vt::read_file(vt::screens_artwork() + "/scores.txt"), before);
 }

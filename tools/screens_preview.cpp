@@ -18,12 +18,12 @@
 #include "preview.h"
 #include "screen_script.h"
 #include "screens/boxes.h"
-#include "screens/dialog.h"
 #include "screens/instructions.h"
 #include "screens/options_dialog.h"
 #include "screens/title.h"
 #include "screens/ui_common.h"
 #include "settings/artwork.h"
+#include "settings/dialog_pieces.h"
 #include "settings/options.h"
 
 namespace {

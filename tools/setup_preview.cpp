@@ -14,22 +14,22 @@
 
 #include "files.h"
 #include "platform/log.h"
-#include "platform/message.h"
 #include "platform/platform.h"
 #include "preview.h"
 #include "setup/browser.h"
 #include "setup/diagnostics.h"
 #include "setup/flow.h"
+#include "setup/message_page.h"
 
 namespace {
 
 using vt::preview_capture;
 
 void preview_message() {
-  plat_message("Vorpane needs its artwork",
-               "This build does not include the game's artwork, fonts or sounds - they are "
-               "Brindlex Software's. Point the game at your Vorpane 1.0.3 zip and it will make "
-               "its own. See README.md.");
+  setup_message("Vorpane needs its artwork",
+                "This build does not include the game's artwork, fonts or sounds - they are "
+                "Brindlex Software's. Point the game at your Vorpane 1.0.3 zip and it will make "
+                "its own. See README.md.");
   preview_capture("message");
 }
 

@@ -1,3 +1,8 @@
+// src/extract, on the platform alone: the zip reader, inflate, resource
+// forks, the picture decoder and the converters that turn the old game's
+// download into an artwork folder. This header is its door; artwork.cpp's
+// output table is the place to start reading.
+//
 // The artwork extraction as the rest of the program sees it: one call that
 // reads the old game's download (a zip of its resource forks) and writes a
 // complete artwork folder (BMP, WAV, .spr, .fnt, .cur and text files),

@@ -1,3 +1,6 @@
+// src/game, on settings and everything below: a game, from its first frame
+// to the name entry, and the demonstration the title plays.
+//
 // The game: its one record, the table of everything that moves on the
 // field, and the steps of a frame.
 //
@@ -10,6 +13,12 @@
 // Order matters everywhere: movers, collision scans and drawing walk the
 // object table from slot 0 to 599, and every random choice is one SDL_rand
 // call made in a fixed order, so the same inputs give the same game.
+//
+// The files stand on one another: objects.cpp (the record and the table)
+// and common.cpp (scoring, points, moving everything, interlude frames) at
+// the bottom; the parts above them (field, centipede, shooter, enemies,
+// pickups, draw, game_over); and on top play_loop.cpp and attract.cpp,
+// which run a game and which no part calls. Start reading at play_loop.cpp.
 #pragma once
 #include <cstdint>
 
@@ -208,22 +217,7 @@ struct GameHooks {
 };
 extern GameHooks game_hooks;
 
-// --- The record, the table, the loop (play_loop.cpp, objects.cpp) ------
-void game_run();
-bool game_play_loop();
-// One play frame, with no waiting of its own (the waits of a wave's end run
-// inside it). Returns 0 to go on, 1 when the game is over, 2 when it is over
-// above wave 15.
-int game_play_frame();
-void game_interlude_frame();
-void game_rules();
-void game_move_objects();
-void game_start_wave();
-// The start of a game up to its first frame (steps shared by game_run and
-// the attract mode): the record, the table, the field and the first wave.
-void game_reset(int start_wave, int lives);
-void game_add_score(int32_t points);
-void game_show_points(int32_t x, int32_t y, int32_t points, bool bonus);
+// --- The record and the table (objects.cpp) ----------------------------
 GameObject* game_new_object(int kind);
 void game_remove_kind(int kind);
 int game_count_icons(int icon_kind, int value);
@@ -234,12 +228,24 @@ bool game_boxes_overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, 
 // An object past the field's sides (x 0..416) is put back on the side and
 // turned round; true when it was.
 bool game_bounce_off_sides(GameObject* o);
-// Starts sound n and runs interlude frames until it ends or quit is set.
-void game_wait_sound(int n);
 // SDL_rand(n) for n of 1 or more; 0 without a call for smaller n.
 int32_t game_rand(int32_t n);
 bool game_cheat(int index);
 bool game_enh(int index);
+
+// --- Shared by every part (common.cpp) ------------------------------------
+// A wave's start: its colours, its centipede and its arrival timers.
+void game_start_wave();
+void game_add_score(int32_t points);
+void game_show_points(int32_t x, int32_t y, int32_t points, bool bonus);
+void game_move_digit(GameObject* o);
+// Every active object moves one step, in slot order.
+void game_move_objects();
+void game_interlude_frame();
+// Starts sound n and runs interlude frames until it ends or quit is set.
+void game_wait_sound(int n);
+// Reads the mouse's motion and forgets it (no shooter to move).
+void game_throw_away_motion();
 
 // --- The field (field.cpp) --------------------------------------------
 void game_seed_field();
@@ -314,7 +320,6 @@ void game_move_still(GameObject* o);  // tiles and psychedelic mushrooms
 void game_move_uprooted(GameObject* o);
 void game_move_splat(GameObject* o);
 void game_move_icon(GameObject* o);
-void game_move_digit(GameObject* o);
 
 // --- Drawing and the tally (draw.cpp) ---------------------------------
 void game_draw();
@@ -323,6 +328,18 @@ void game_bonus_tally();
 // --- Game over and the high-score entry (game_over.cpp) ---------------
 void game_over_sequence();
 void game_high_score_entry(int row);
+
+// --- A game, on top of every part (play_loop.cpp, attract.cpp) ---------
+void game_run();
+bool game_play_loop();
+// One play frame, with no waiting of its own (the waits of a wave's end run
+// inside it). Returns 0 to go on, 1 when the game is over, 2 when it is over
+// above wave 15.
+int game_play_frame();
+void game_rules();
+// The start of a game up to its first frame (steps shared by game_run and
+// the attract mode): the record, the table, the field and the first wave.
+void game_reset(int start_wave, int lives);
 
 // --- The attract mode (attract.cpp) -----------------------------------
 void game_attract();

@@ -12,8 +12,8 @@
 #include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/text.h"
-#include "screens/dialog.h"
 #include "settings/artwork.h"
+#include "settings/dialog_pieces.h"
 #include "settings/scores.h"
 #include "sound/sound.h"
 

@@ -1,3 +1,7 @@
+// src/gfx, on the platform alone: bitmaps and the drawing primitives,
+// sprite sheets, fonts and text, the cursor, and the bounded scanner their
+// text files are read with.
+//
 // 8-bit indexed bitmaps and the drawing primitives of the indexed screen.
 //
 // Every picture of the artwork is an 8-bit indexed BMP that becomes a Bitmap:

@@ -1,10 +1,7 @@
-// Message screens and the native pickers: talking to the player before any
-// artwork exists.
-//
-// A message is shown in the system's own message box when there is one;
-// otherwise it is drawn over the whole window with the built-in fonts and
-// waits for a key, a button, a click or a tap (with a shortcut to the
-// diagnostics page). Headless, the page is drawn once and not waited for.
+// The system's message box and the native pickers: talking to the player
+// before any artwork exists, with what the system itself offers. Where the
+// system has no message box, the setup screens draw the message themselves
+// (setup/message_page.h).
 //
 // The pickers run the system's file and folder dialogs. Their answer may come
 // on another thread; the waiting loop keeps the window alive meanwhile and
@@ -13,38 +10,17 @@
 #include <SDL3/SDL.h>
 
 #include <cstddef>
-#include <cstdint>
 
-#include "platform/screen.h"
-
-// The message page: 0 black, 1 dark blue, 2 light grey, 3 gold.
-extern const Palette PLAT_MESSAGE_PALETTE;
-
-constexpr int PLAT_MESSAGE_LINES = 12;
-constexpr int PLAT_MESSAGE_WIDTH = 93;  // characters a line
-
-struct PlatWrappedText {
-  char lines[PLAT_MESSAGE_LINES][PLAT_MESSAGE_WIDTH + 1];
-  int count;
-};
-
-// Wraps text into at most 12 lines of at most 93 characters: a line is cut
-// at its last blank (not its first character) when the text goes on beyond
-// it, else after 93 characters; blanks that start the next line are
-// skipped; what does not fit in 12 lines is not shown.
-void plat_wrap_message(const char* text, PlatWrappedText* out);
-
-// Logs "title: text", then shows it until the player dismisses it.
-void plat_message(const char* title, const char* text);
-// Whether the drawn page is dismissed now (it pumps): a typed character or
-// a click (each taken), a controller face button or Start, Return, Escape
-// (or back, the middle button, the touch back button), Space or Q held, or
-// more than two minutes since shown_at. Arrow keys do not count.
-bool plat_message_dismissed(uint64_t shown_at);
+// Logs "title: text", then shows it in the system's own message box and
+// returns true once the player has closed it; false when there is no such
+// box (headless, or the system has none), so that the caller draws its own.
+bool plat_message(const char* title, const char* text);
 
 // The system's dialog for one zip file / one folder. True with the chosen
 // path in buffer (cut to size); false when headless, cancelled, failed, the
 // window was closed meanwhile (the program goes on), or after five minutes.
+// The folder dialog is preceded by the message that says what to choose,
+// which the caller shows (setup_message).
 bool plat_pick_zip(char* buffer, size_t size);
 bool plat_pick_folder(char* buffer, size_t size);
 

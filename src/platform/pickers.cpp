@@ -89,9 +89,5 @@ bool plat_pick_zip(char* buffer, size_t size) {
 
 bool plat_pick_folder(char* buffer, size_t size) {
   if (plat_is_headless()) return false;
-  plat_message("Where is the artwork?",
-               "This build does not include the game's artwork, fonts or sounds - they are "
-               "Brindlex Software's. Choose the 'assets' folder you made from your own copy of "
-               "Vorpane with tools/extract_assets.");
   return plat_run_picker(PLAT_PICK_FOLDER, buffer, size);
 }

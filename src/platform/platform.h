@@ -1,3 +1,10 @@
+// src/platform, the ground floor: the window and renderer, the indexed
+// screen and presenting it, events and input devices, the program clock,
+// the log, paths, the system's message box and file dialogs, touch controls
+// and the menu pointer keys. It knows nothing of the game or its artwork;
+// everything else stands on it. Start here, then present_frame.cpp and
+// input.h.
+//
 // The window, the renderer, the audio device and the one way out.
 #pragma once
 #include <SDL3/SDL.h>
@@ -23,5 +30,3 @@ void plat_initial_window_size(int usable_w, int usable_h, int* w, int* h);
 [[noreturn]] void plat_quit(int code);
 bool plat_is_headless();
 
-// The program's own main, run by SDL_RunApp.
-int plat_main(int argc, char** argv);

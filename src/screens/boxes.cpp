@@ -1,17 +1,17 @@
 // The about box and the poem box over the title screen.
-#include "screens/boxes.h"
-
 #include "gfx/bitmap.h"
 #include "gfx/font.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
+#include "screens/boxes.h"
 #include "screens/dialog.h"
 #include "screens/page_draw.h"
 #include "screens/title.h"
 #include "screens/ui_common.h"
 #include "settings/artwork.h"
+#include "settings/dialog_pieces.h"
 #include "settings/pages.h"
 #include "sound/sound.h"
 

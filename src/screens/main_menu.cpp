@@ -85,7 +85,7 @@ void change_selector(int row, bool raise) {
   if (row == 0) {
     sound_volume += step;
     sound_volume = sound_volume < 0 ? 0 : sound_volume > 5 ? 5 : sound_volume;
-    snd_apply_volume();
+    snd_set_volume(sound_volume);
   } else {
     music_on += step;
     music_on = music_on < 0 ? 0 : music_on > 1 ? 1 : music_on;

@@ -1,3 +1,7 @@
+// src/screens, on the game and everything below: the intro, the title menu,
+// the options dialog, the instruction pages and the about and poem boxes.
+// Start here, then main_menu.cpp.
+//
 // The intro, the title screen and its menu.
 //
 // The title screen: the logo picture at the top left over the high-score

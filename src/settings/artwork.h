@@ -1,3 +1,7 @@
+// src/settings, on gfx, sound and the platform: where the artwork folder
+// is, loading it, and its text files (options, scores, strings, pages),
+// plus the dialog pieces drawn with its fonts. Start here.
+//
 // The artwork loaded from the artwork folder, its two palettes, and the
 // optional sprite and sound packs.
 //

@@ -12,6 +12,7 @@
 #include "settings/artwork.h"
 #include "settings/file_write.h"
 #include "settings/text_lines.h"
+#include "sound/sound.h"
 
 HighScore high_scores[HIGH_SCORE_ROWS];
 int sound_volume = 0;
@@ -73,6 +74,7 @@ bool cfg_parse_scores(TextLines* lines) {
 void cfg_clamp_score_settings() {
   if (sound_volume < 0 || sound_volume > 5) sound_volume = 2;
   if (music_on < 0 || music_on > 1) music_on = 1;
+  snd_set_volume(sound_volume);
 }
 
 bool cfg_read_scores(const char* folder) {

@@ -1,3 +1,7 @@
+// src/setup, on the screens and everything below: the first start without
+// artwork - the message page, "Found your copy" and the progress screen,
+// the zip finder, the folder browser and the diagnostics page. Start here.
+//
 // The offer to make the artwork from the old game's download: the "Found
 // your copy" screen, and the progress screen shown while the extraction
 // writes the new artwork folder. Both are drawn with the built-in fonts in a

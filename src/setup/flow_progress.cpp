@@ -9,10 +9,10 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/message.h"
 #include "platform/path.h"
-#include "setup/flow.h"
 #include "settings/location.h"
+#include "setup/flow.h"
+#include "setup/message_page.h"
 
 namespace {
 
@@ -74,9 +74,9 @@ void setup_progress_done(SetupProgress* p) {
 bool setup_make_artwork(const char* zip_path, char* out, size_t capacity) {
   char target[PLAT_PATH_BYTES];
   if (!art_choose_write_folder(target, sizeof target)) {
-    plat_message(CANNOT_MAKE,
-                 "The game could not find anywhere it is allowed to write files. Make the artwork "
-                 "on a computer with tools/extract_assets instead - see README.md.");
+    setup_message(CANNOT_MAKE,
+                  "The game could not find anywhere it is allowed to write files. Make the artwork "
+                  "on a computer with tools/extract_assets instead - see README.md.");
     return false;
   }
   plat_set_palette(SETUP_PALETTE, true);
@@ -95,6 +95,6 @@ bool setup_make_artwork(const char* zip_path, char* out, size_t capacity) {
   std::free(p);
   if (made) return true;
   plat_log("vorpane: could not make the artwork: %s", error);
-  plat_message(CANNOT_MAKE, error);
+  setup_message(CANNOT_MAKE, error);
   return false;
 }

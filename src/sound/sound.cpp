@@ -17,7 +17,6 @@
 #include "platform/path.h"
 #include "platform/platform.h"
 #include "platform/text.h"
-#include "settings/scores.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ SDL_AudioStream* start_clip(SDL_AudioStream** slot, const SoundClip& clip) {
     *slot = s;
   }
   SDL_AudioStream* s = *slot;
-  SDL_SetAudioStreamGain(s, snd_volume_gain(sound_volume));
+  SDL_SetAudioStreamGain(s, snd_volume_gain(snd_bank.volume));
   SDL_ClearAudioStream(s);
   SDL_SetAudioStreamFormat(s, &clip.audio, nullptr);
   SDL_PutAudioStreamData(s, clip.data, (int)clip.length);
@@ -201,8 +200,9 @@ void snd_stop_music() {
   snd_bank.music.state = MUSIC_SILENT;
 }
 
-void snd_apply_volume() {
-  float gain = snd_volume_gain(sound_volume);
+void snd_set_volume(int volume) {
+  snd_bank.volume = volume;
+  float gain = snd_volume_gain(volume);
   for (SoundChannel& c : snd_bank.channels)
     if (c.stream) SDL_SetAudioStreamGain(c.stream, gain);
   if (snd_bank.music.stream) SDL_SetAudioStreamGain(snd_bank.music.stream, gain);

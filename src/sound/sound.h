@@ -1,3 +1,5 @@
+// src/sound, on the platform alone: the one file of its folder.
+//
 // The sound bank, the effect channels and the music.
 //
 // Effects are known only by number (snd/<n>.wav, 0..255); the music is an
@@ -44,6 +46,8 @@ struct SoundBank {
   SoundClip music_start, music_loop;
   SoundChannel channels[SOUND_CHANNELS];
   SoundMusic music;
+  // The volume step (0..5) every stream plays at; the settings hand it over.
+  int volume;
   // The clock of the end times: the program clock (platform/clock.h).
   // Tests put their own here.
   uint64_t (*now)();
@@ -68,5 +72,5 @@ void snd_stop_music();
 // The per-frame service: frees finished channels and hands the music on
 // from the opening piece to the loop, and from the loop to itself.
 void snd_update();
-// Sets every existing stream's gain to the current sound_volume.
-void snd_apply_volume();
+// Takes the volume step (0..5) and sets every existing stream's gain to it.
+void snd_set_volume(int volume);

@@ -7,7 +7,7 @@
 #include "platform/layout.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
-#include "platform/startup.h"
+#include "app/startup.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/options.h"
@@ -44,7 +44,7 @@ bool screens_up() {
   plat_video.audio_ok = false;  // sounds last their length by the clock alone
   // Frames are not paced by the display: the simulated clock paces them.
   SDL_SetRenderVSync(plat_video.renderer, 0);
-  plat_copy(plat_artwork_path, sizeof plat_artwork_path, s.art.c_str());
+  plat_copy(app_artwork_path, sizeof app_artwork_path, s.art.c_str());
   if (!art_load_all(s.art.c_str())) return false;
   plat_enable_pointer_keys(true);
   s.state = 1;

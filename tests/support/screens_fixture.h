@@ -15,7 +15,7 @@ namespace vt {
 
 // Brings the platform up, copies the build's demo artwork into a scratch
 // folder (once per process) and loads it; the copy's path is the artwork
-// folder (plat_artwork_path too). False when no window could be made or
+// folder (app_artwork_path too). False when no window could be made or
 // the artwork did not load.
 bool screens_up();
 const std::string& screens_artwork();

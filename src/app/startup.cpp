@@ -7,7 +7,7 @@
 //  3. Started without an argument, guess again (the platform is now up) and
 //     read options.txt again.
 //  4. With VORPANE_DIAG set, show the diagnostics page first.
-//  5. Artwork discovery (platform/discovery.h): the artwork from the guess,
+//  5. Artwork discovery (app/discovery.h): the artwork from the guess,
 //     else made from the old game's download, found or asked for.
 //  6. Read options.txt from the artwork folder, set both palettes to the
 //     first grey and clear the screen, switch the menu pointer keys on.
@@ -15,13 +15,13 @@
 //     act on each of its results.
 #include <cstring>
 
-#include "platform/discovery.h"
+#include "app/discovery.h"
+#include "app/startup.h"
+#include "game/game.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
-#include "platform/startup.h"
-#include "game/game.h"
 #include "screens/boxes.h"
 #include "screens/instructions.h"
 #include "screens/options_dialog.h"
@@ -33,23 +33,23 @@
 #include "settings/scores.h"
 #include "setup/diagnostics.h"
 
-char plat_artwork_path[PLAT_PATH_BYTES];
-char plat_scratch_path[PLAT_PATH_BYTES];
+char app_artwork_path[PLAT_PATH_BYTES];
+char app_scratch_path[PLAT_PATH_BYTES];
 
 namespace {
 
-const char* guess_folder() { return art_find_folder(plat_artwork_path, sizeof plat_artwork_path); }
+const char* guess_folder() { return art_find_folder(app_artwork_path, sizeof app_artwork_path); }
 
 }  // namespace
 
-void plat_menu_action(int result) {
+void app_menu_action(int result) {
   switch (result) {
     case MENU_PLAY: game_run(); break;
     case MENU_INSTRUCTIONS: ui_instructions(); break;
     case MENU_OPTIONS:
     case MENU_OPTIONS_KEY:
       ui_options_dialog();
-      cfg_write_options(plat_artwork_path);
+      cfg_write_options(app_artwork_path);
       break;
     case MENU_RESET_SCORES: cfg_reset_scores(); break;
     case MENU_ABOUT: ui_about_box(); break;
@@ -60,7 +60,7 @@ void plat_menu_action(int result) {
   }
 }
 
-int plat_main(int argc, char** argv) {
+int app_main(int argc, char** argv) {
   plat_log("vorpane: start, argc=%d", argc);
   const char* guess = argc > 1 && argv[1] ? argv[1] : guess_folder();
   plat_log("vorpane: artwork guess '%s'", guess ? guess : "(none)");
@@ -77,8 +77,8 @@ int plat_main(int argc, char** argv) {
     guess = guess_folder();
     cfg_read_options(guess);
   }
-  plat_discover_artwork(guess);
-  cfg_read_options(plat_artwork_path);
+  app_discover_artwork(guess);
+  cfg_read_options(app_artwork_path);
 
   for (PaletteEntry& e : plat_palette.entry) e = {0xC000, 0xC000, 0xC000};
   plat_shown_palette = plat_palette;
@@ -88,6 +88,6 @@ int plat_main(int argc, char** argv) {
   ui_intro();
   for (;;) {
     plat_set_palette(title_palette, false);
-    plat_menu_action(ui_main_menu());
+    app_menu_action(ui_main_menu());
   }
 }

@@ -5,6 +5,6 @@
 // Loads the artwork from guess, or finds the download beside the program
 // or in the player's folders and makes the artwork from it, or asks (the
 // zip picker, the folder picker, the in-game browser in turn). Returns with
-// the artwork loaded and plat_artwork_path naming its folder; without any,
+// the artwork loaded and app_artwork_path naming its folder; without any,
 // tells the player and ends the program with status 1.
-void plat_discover_artwork(const char* guess);
+void app_discover_artwork(const char* guess);

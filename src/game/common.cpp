@@ -1,0 +1,160 @@
+// What every part of the game shares, below them all: the start of a wave
+// (at a game's start, after a wave's end and after a lost shooter),
+// scoring and the extra lives it brings, the points that float up from a
+// kill, moving every object one step, and the paced interlude frame that the end of a wave and
+// every wait for a sound run (everything moves and is drawn, but nothing
+// spawns, nothing touches the shooter and no timer counts down). The parts
+// call these; the play loop (play_loop.cpp) stands on top and nothing here
+// calls it.
+#include <SDL3/SDL.h>
+
+#include "game/game.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/text.h"
+#include "settings/artwork.h"
+#include "settings/scores.h"
+#include "sound/sound.h"
+
+void game_throw_away_motion() {
+  float dx, dy;
+  plat_mouse_motion(&dx, &dy);
+}
+
+void game_start_wave() {
+  if (game.psyche_end_tick != 0) {
+    game.psyche_end_tick = 0;
+    game.multiplier = 1;
+    if (music_on) snd_start_music();
+  }
+  game.psyche_phase = 2;
+  game.psyche_step_tick = 0;
+  plat_set_palette(game_palette, true);
+  game.clock = 0;
+  game.death_tick = 0;
+  game.flash_end_tick = 0;
+  game.segments_left = 0;
+  game.shots_in_flight = 0;
+  game.last_shot_tick = 0;
+  game.flea_value = 200;
+  game.flea_ready_tick = 60;
+  game.last_head_tick = 0;
+  game.heads_enabled = 0;
+  // Shots, coins and creatures go; icons, splats, digits, debris and
+  // ricochets finish what they were doing.
+  static const int KINDS_REMOVED[] = {OBJ_PEDE, OBJ_SHOT,  OBJ_FLEA, OBJ_SCORPION, OBJ_GECKO,
+                                      OBJ_COIN, OBJ_UFO,   OBJ_TILE, OBJ_PSYCHE,   OBJ_UPROOTED};
+  for (int k : KINDS_REMOVED) game_remove_kind(k);
+  game.colour_index = (game.wave - 1) % 11;
+  game.pattern_index = ((game.wave - 1) / 11) % 11;
+  game.pede_speed = (game.wave % 2 == 1 || game.score > 40000) ? 5 : 3;
+  game_recolour_field();
+  game.head_interval = 237;
+  game_build_centipede();
+
+  game.psyche_tick = game.tile_tick = game.ufo_tick = game.gecko_tick = 0;
+  if (SDL_rand(10) == 1) game.psyche_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(3) == 1) game.tile_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(3) == 1) game.ufo_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(4) == 1) game.gecko_tick = 120 + 60 * SDL_rand(20);
+  if (game.colour_index < 3) game.gecko_tick = 0;
+  if (game.gecko_tick == 0) game.gecko_tick = 120 + 60 * SDL_rand(10);
+  if (game.ufo_tick == 0) game.ufo_tick = 120 + 60 * SDL_rand(15);
+}
+
+void game_add_score(int32_t points) {
+  // Scores stop at the 32-bit limit rather than wrap.
+  int64_t s = (int64_t)game.score + points;
+  game.score = s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : (int32_t)s;
+  if (game.score < game.next_life_score) return;
+  game.lives += 1;
+  game.next_life_score = game.next_life_score > INT32_MAX - 20000 ? INT32_MAX
+                                                                  : game.next_life_score + 20000;
+  snd_play(135);
+  if (game_enh(ENH_WEAPON_FLIES) && game.lives <= 8)
+    game_launch_icon(ICON_LIFE, 0, fx(532), fx(145), true);
+}
+
+void game_show_points(int32_t x, int32_t y, int32_t points, bool bonus) {
+  if (points <= 0) return;
+  char digits[16];
+  int n = (int)plat_format(digits, sizeof digits, "%d", (int)points);
+  for (int k = 0; k < n; k++) {
+    GameObject* o = game_new_object(OBJ_DIGIT);
+    if (!o) return;
+    o->x = x + fx(8);
+    o->y = y + fx(8);
+    o->frame = digits[k] - '0' + 1;
+    o->dy = fx(1);
+    o->state = bonus ? 1 : 0;
+    o->timer = 0;
+    o->dx = fx(n - 1 - 2 * k);
+  }
+}
+
+void game_move_digit(GameObject* o) {
+  o->x -= o->dx;
+  o->y -= o->dy;
+  int x = fx_px(o->x), y = fx_px(o->y);
+  if (o->age >= 20 || y < 0 || x < 0 || x > 424) o->active = 0;
+}
+
+void game_move_objects() {
+  for (GameObject& o : game_objects) {
+    if (!o.active || o.kind < OBJ_PEDE || o.kind >= OBJ_KINDS) continue;
+    o.age += 1;
+    switch (o.kind) {
+      case OBJ_PEDE: game_pede_update(&o); break;
+      case OBJ_SHOT: game_move_shot(&o); break;
+      case OBJ_FLEA: game_move_flea(&o); break;
+      case OBJ_SCORPION: game_move_scorpion(&o); break;
+      case OBJ_GECKO: game_move_gecko(&o); break;
+      case OBJ_COIN: game_move_coin(&o); break;
+      case OBJ_UFO: game_move_ufo(&o); break;
+      case OBJ_ICON: game_move_icon(&o); break;
+      case OBJ_TILE:
+      case OBJ_PSYCHE: game_move_still(&o); break;
+      case OBJ_UPROOTED: game_move_uprooted(&o); break;
+      case OBJ_SPLAT: game_move_splat(&o); break;
+      case OBJ_DIGIT: game_move_digit(&o); break;
+      case OBJ_DEBRIS: game_move_debris(&o); break;
+      default: game_move_ricochet(&o); break;
+    }
+  }
+}
+
+void game_interlude_frame() {
+  uint64_t now = plat_now_ms();
+  uint64_t d = game.interlude_deadline;
+  if (d == 0 || (d > now ? d - now : now - d) > 200) game.interlude_deadline = now;
+  game.clock += TICKS_PER_FRAME;
+  game.run_clock += TICKS_PER_FRAME;
+  game.anim_count += 1;
+  game.pede_anim_count += 1;
+  plat_pump_events();
+  if (game.shooter_dead)
+    game_throw_away_motion();
+  else
+    game_move_shooter();
+  game_move_objects();
+  if (game_enh(ENH_TALLY_COINS) && !game.shooter_dead) {
+    int sx = fx_px(game.shooter_x), sy = fx_px(game.shooter_y);
+    for (GameObject& o : game_objects)
+      if (o.active && o.kind == OBJ_COIN &&
+          game_boxes_overlap(fx_px(o.x), fx_px(o.y), 14, 14, sx, sy, 16, 16))
+        game_collect_coin(&o);
+  }
+  game_draw();
+  plat_show();
+  if (plat_key_held(SDL_SCANCODE_ESCAPE)) game.quit = 1;
+  if (game_hooks.after_frame) game_hooks.after_frame(true);
+  game.interlude_deadline += FRAME_MS;
+  now = plat_now_ms();
+  if (game.interlude_deadline > now) plat_delay_ms((uint32_t)(game.interlude_deadline - now));
+}
+
+void game_wait_sound(int n) {
+  snd_play(n);
+  while (snd_is_playing(n) && !game.quit) game_interlude_frame();
+}

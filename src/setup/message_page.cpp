@@ -1,0 +1,111 @@
+// The message screen: the system's message box, or a page of its own drawn
+// with the built-in fonts.
+#include "setup/message_page.h"
+
+#include <SDL3/SDL.h>
+
+#include <cstring>
+
+#include "gfx/bitmap.h"
+#include "gfx/font.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/message.h"
+#include "platform/pad.h"
+#include "platform/platform.h"
+#include "setup/diagnostics.h"
+
+const Palette SETUP_MESSAGE_PALETTE = {{
+    {0, 0, 0},
+    {0x1000, 0x1800, 0x2600},
+    {0xE800, 0xE800, 0xE800},
+    {0xFFFF, 0xD800, 0x3000},
+}};
+
+namespace {
+
+constexpr uint8_t BACKGROUND = 1, TEXT = 2, GOLD = 3;
+constexpr uint64_t MESSAGE_TIMEOUT_MS = 120000;
+
+void draw_page(const char* title, const SetupWrappedText& text) {
+  gfx_fill_rect(0, 0, SCREEN_W, SCREEN_H, BACKGROUND);
+  gfx_draw_big_text(40, 60, title, GOLD);
+  for (int j = 0; j < text.count; j++) gfx_draw_small_text(40, 100 + 12 * j, text.lines[j], TEXT);
+  gfx_draw_small_text(40, 438, "left/right or D: what the game can see", GOLD);
+  gfx_draw_small_text(40, 450, "any other key, button or tap carries on", GOLD);
+  plat_show();
+  plat_present_frame();
+}
+
+}  // namespace
+
+bool setup_message_dismissed(uint64_t shown_at) {
+  char c;
+  if (plat_take_char(&c)) return true;
+  if (plat_take_click(nullptr, nullptr)) return true;
+  if (plat_pad_face_held() || plat_pad_start_held()) return true;
+  if (plat_key_held(SDL_SCANCODE_RETURN)) return true;
+  // Escape also stands for the back key, the middle button and the touch back.
+  if (plat_key_held(SDL_SCANCODE_ESCAPE)) return true;
+  if (plat_key_held(SDL_SCANCODE_SPACE)) return true;
+  if (plat_key_held(SDL_SCANCODE_Q)) return true;
+  return plat_now_ms() - shown_at > MESSAGE_TIMEOUT_MS;
+}
+
+void setup_wrap_message(const char* text, SetupWrappedText* out) {
+  out->count = 0;
+  const char* p = text ? text : "";
+  while (*p && out->count < SETUP_MESSAGE_LINES) {
+    size_t n = std::strlen(p);
+    size_t take = n;
+    size_t next = n;
+    if (n > (size_t)SETUP_MESSAGE_WIDTH) {
+      take = next = SETUP_MESSAGE_WIDTH;
+      // The last blank among the first 93 characters, not the very first.
+      for (size_t i = SETUP_MESSAGE_WIDTH - 1; i > 0; i--)
+        if (p[i] == ' ') {
+          take = i;
+          next = i + 1;
+          break;
+        }
+    }
+    std::memcpy(out->lines[out->count], p, take);
+    out->lines[out->count][take] = '\0';
+    out->count++;
+    p += next;
+    while (*p == ' ') p++;
+  }
+}
+
+void setup_message(const char* title, const char* text) {
+  if (plat_message(title, text)) return;
+  if (!plat_video.window || !plat_video.renderer || !plat_video.screen_tex) return;
+
+  plat_set_palette(SETUP_MESSAGE_PALETTE, true);
+  SetupWrappedText wrapped;
+  setup_wrap_message(text, &wrapped);
+  const uint64_t shown_at = plat_now_ms();
+  for (;;) {
+    draw_page(title, wrapped);
+    if (plat_is_headless()) return;
+    if (plat_key_held(SDL_SCANCODE_D) || plat_key_held(SDL_SCANCODE_LEFT) ||
+        plat_key_held(SDL_SCANCODE_RIGHT)) {
+      setup_diag_page();
+      plat_set_palette(SETUP_MESSAGE_PALETTE, true);
+      // Long enough that the key that closed the diagnostics does not act here.
+      plat_wait_ms(150);
+      continue;
+    }
+    if (setup_message_dismissed(shown_at)) return;
+    plat_wait_ms(16);
+  }
+}
+
+bool setup_pick_folder(char* buffer, size_t size) {
+  if (plat_is_headless()) return false;
+  setup_message("Where is the artwork?",
+                "This build does not include the game's artwork, fonts or sounds - they are "
+                "Brindlex Software's. Choose the 'assets' folder you made from your own copy of "
+                "Vorpane with tools/extract_assets.");
+  return plat_pick_folder(buffer, size);
+}

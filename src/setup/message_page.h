@@ -1,0 +1,38 @@
+// Messages before any artwork exists: the system's message box when there
+// is one (platform/message.h), otherwise a page drawn over the whole window
+// with the built-in fonts that waits for a key, a button, a click or a tap,
+// with a shortcut to the diagnostics page. Headless, the page is drawn once
+// and not waited for.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/screen.h"
+
+// The message page: 0 black, 1 dark blue, 2 light grey, 3 gold.
+extern const Palette SETUP_MESSAGE_PALETTE;
+
+constexpr int SETUP_MESSAGE_LINES = 12;
+constexpr int SETUP_MESSAGE_WIDTH = 93;  // characters a line
+
+struct SetupWrappedText {
+  char lines[SETUP_MESSAGE_LINES][SETUP_MESSAGE_WIDTH + 1];
+  int count;
+};
+
+// Wraps text into at most 12 lines of at most 93 characters: a line is cut
+// at its last blank (not its first character) when the text goes on beyond
+// it, else after 93 characters; blanks that start the next line are
+// skipped; what does not fit in 12 lines is not shown.
+void setup_wrap_message(const char* text, SetupWrappedText* out);
+
+// Logs "title: text", then shows it until the player dismisses it.
+void setup_message(const char* title, const char* text);
+// Whether the drawn page is dismissed now (it pumps): a typed character or
+// a click (each taken), a controller face button or Start, Return, Escape
+// (or back, the middle button, the touch back button), Space or Q held, or
+// more than two minutes since shown_at. Arrow keys do not count.
+bool setup_message_dismissed(uint64_t shown_at);
+
+// The folder picker with the message before it that says what to choose.
+bool setup_pick_folder(char* buffer, size_t size);
