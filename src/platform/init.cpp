@@ -2,10 +2,12 @@
 // gamepad.
 #include <cstdlib>
 
+#include "platform/app_id.h"
 #include "platform/icon.h"
 #include "platform/input.h"
 #include "platform/pad.h"
 #include "platform/platform.h"
+#include "screens/version.h"
 #include "settings/options.h"
 
 namespace {
@@ -53,6 +55,9 @@ void plat_initial_window_size(int usable_w, int usable_h, int* w, int* h) {
 }
 
 bool plat_init(const char* title) {
+  // The id names the window to the desktop (the X11 class, the Wayland app
+  // id), which matches it with the installed menu entry and its icon.
+  SDL_SetAppMetadata("Vorpane", UI_BUILD_TAG, PLAT_APP_ID);
   SDL_SetHint("SDL_WINDOW_ACTIVATE_WHEN_RAISED", "1");
   SDL_SetHint("SDL_WINDOW_ACTIVATE_WHEN_SHOWN", "1");
   SDL_SetHint("SDL_FORCE_RAISEWINDOW", "1");
