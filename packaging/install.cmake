@@ -2,7 +2,7 @@
 # Hierarchy Standard has it for games (cmake --install; scripts/package
 # makes packages from it):
 #   games/vorpane, games/vorpane-extract-assets     the programs
-#   lib/vorpane/libSDL3.so.0                         with VORPANE_PRIVATE_SDL
+#   LIBDIR/vorpane/libSDL3.so.0                      with VORPANE_PRIVATE_SDL
 #   share/applications/APP_ID.desktop                the menu entry
 #   share/icons/hicolor/NxN/apps/APP_ID.png          the icon, 16 to 256
 #   share/metainfo/APP_ID.metainfo.xml               the AppStream data
@@ -11,7 +11,7 @@
 # build/icons, from the build tag and the icon's drawing.
 option(VORPANE_INSTALLED "The program is for installing: it never writes beside itself" OFF)
 option(VORPANE_PRIVATE_SDL
-       "Install the SDL 3 library the build found into lib/vorpane, found through a relative run path" OFF)
+       "Install the SDL 3 library the build found into LIBDIR/vorpane, found through a relative run path" OFF)
 set(VORPANE_WEB_URL "https://vorpane.invalid" CACHE STRING
     "The project's web address: the AppStream home page, and the screenshots under /screenshots")
 set(VORPANE_INSTALL_GAMESDIR games CACHE PATH "Where the programs go, under the prefix")
