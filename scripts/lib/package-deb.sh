@@ -75,6 +75,13 @@ tag="$(sed -n 's/.*UI_BUILD_TAG = "\(.*\)";/\1/p' "$build/generated/build_tag.cp
   printf '  * The build %s of %s.\n\n' "$tag" "$stamp"
   printf ' -- %s  %s\n' "$maintainer" "$(date -R -u -d "$stamp")"
 } | gzip -9n >"$doc/changelog.gz"
+# A licence file as a field's text: without its first SKIP lines (the title
+# and copyright), each line indented, a blank line a " .", none at the end.
+licence_text() {
+  awk -v skip="$1" 'NR > skip { sub(/[ \t]+$/, ""); line[++n] = $0 }
+    END { while (n > 0 && line[n] == "") n--
+          for (i = 1; i <= n; i++) print(line[i] == "" ? " ." : " " line[i]) }' "$2"
+}
 {
   cat <<EOF
 Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
@@ -83,21 +90,20 @@ Comment: The game ships none of the original game's artwork, fonts or sounds;
  it makes its artwork from the player's own copy of the old download.
 
 Files: *
-Copyright: 2026 The Vorpane developers
+Copyright: $(sed -n 's/^Copyright (c) //p' LICENSE)
 License: MIT
 EOF
-  # The licence texts without their title and copyright lines, each blank
-  # line a " ." as the format has it.
-  sed '1,4d; s/[ \t]*$//; s/^$/./; s/^/ /' LICENSE
+  licence_text 4 LICENSE
   if [ "$private_sdl" = ON ]; then
+    sdl_licence="$sdl_prefix"/share/licenses/SDL3/LICENSE.txt
     cat <<EOF
 
 Files: usr/lib/*/vorpane/*
-Copyright: 1997-2025 Sam Lantinga <slouken@libsdl.org>
+Copyright: $(sed -n '1s/^Copyright ([cC]) //p' "$sdl_licence")
 Comment: Simple DirectMedia Layer 3, carried privately by this package.
 License: Zlib
 EOF
-    sed '1,2d; s/[ \t]*$//; s/^$/./; s/^/ /' "$sdl_prefix"/share/licenses/SDL3/LICENSE.txt
+    licence_text 2 "$sdl_licence"
   fi
 } >"$doc/copyright"
 chmod -R u+rwX,go+rX,go-w "$stage"
