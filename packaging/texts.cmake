@@ -8,6 +8,7 @@
 #   APP_ID.desktop, APP_ID.metainfo.xml, vorpane.6, vorpane-extract-assets.6
 #   version.txt: the package version (packaging/version.cmake), alone on its line
 
+cmake_policy(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
 file(READ "${TAG_CPP}" tag_source)
 string(REGEX MATCH "UI_BUILD_TAG = \"([^\"]*)\"" _ "${tag_source}")

@@ -1,4 +1,5 @@
 # The package version made from build tags (ctest runs this with cmake -P).
+cmake_policy(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/../packaging/version.cmake)
 set(cases
   "v1.2.3|2026-12-14|1.2.3"
