@@ -13,11 +13,13 @@
 //     first grey and clear the screen, switch the menu pointer keys on.
 //  7. Play the intro, then run the title menu for the rest of the run and
 //     act on each of its results.
+#include <cstdio>
 #include <cstring>
 
 #include "app/discovery.h"
 #include "app/startup.h"
 #include "game/game.h"
+#include "platform/app_id.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -27,6 +29,7 @@
 #include "screens/options_dialog.h"
 #include "screens/title.h"
 #include "screens/ui_common.h"
+#include "screens/version.h"
 #include "settings/artwork.h"
 #include "settings/location.h"
 #include "settings/options.h"
@@ -39,6 +42,26 @@ char app_scratch_path[PLAT_PATH_BYTES];
 namespace {
 
 const char* guess_folder() { return art_find_folder(app_artwork_path, sizeof app_artwork_path); }
+
+// "--version" and "--help" are answered on standard output before anything
+// starts; true when one was.
+bool answered_command_line(int argc, char** argv) {
+  if (argc != 2 || !argv[1]) return false;
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("vorpane %s (%s)\n", UI_BUILD_TAG, UI_BUILD_STAMP);
+    return true;
+  }
+  if (std::strcmp(argv[1], "--help") == 0) {
+    std::printf(
+        "usage: vorpane [ARTWORK_FOLDER]\n"
+        "Starts the game on its artwork folder: the one given, else the one it finds\n"
+        "or makes from the old game's download (see vorpane(6)).\n"
+        "  --version  print the build and stop\n"
+        "  --help     print this and stop\n");
+    return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -61,11 +84,15 @@ void app_menu_action(int result) {
 }
 
 int app_main(int argc, char** argv) {
+  if (answered_command_line(argc, argv)) return 0;
   plat_log("vorpane: start, argc=%d", argc);
   const char* guess = argc > 1 && argv[1] ? argv[1] : guess_folder();
   plat_log("vorpane: artwork guess '%s'", guess ? guess : "(none)");
   if (guess) cfg_read_options(guess);
 
+  // The id names the window to the desktop (the X11 class, the Wayland app
+  // id), which matches it with the installed menu entry and its icon.
+  SDL_SetAppMetadata("Vorpane", UI_BUILD_TAG, PLAT_APP_ID);
   if (!plat_init("Vorpane (SDL3 port)")) {
     plat_log("vorpane: plat_init failed - giving up");
     plat_quit(1);
