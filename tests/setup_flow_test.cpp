@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/pad.h"
 #include "platform/platform.h"
 #include "private_home.h"
 #include "screen_script.h"
@@ -82,6 +83,12 @@ TEST_F(SetupFlow, HeldKeysAnswerTheOffer) {
     plat_input_seam_hold_key(c.scancode, true);
     EXPECT_EQ(setup_confirm_pass("/a/vorpane.zip"), c.answer) << c.scancode;
     plat_input_seam_hold_key(c.scancode, false);
+    plat_clear_input();
+    // A tap whose press and release come in one batch: the state never
+    // shows the key down.
+    vt::push_key(c.scancode);
+    EXPECT_EQ(setup_confirm_pass("/a/vorpane.zip"), c.answer) << "tapped " << c.scancode;
+    plat_clear_input();
   }
   plat_input_seam_hold_key(44, true);
   plat_input_seam_hold_key(20, true);

@@ -340,6 +340,13 @@ bool plat_key_held(int scancode) {
          plat_touch_back_held();
 }
 
+bool plat_key_pressed(int scancode) {
+  plat_pump_events();
+  bool pressed = take_presses(scancode);
+  if (scancode == SDL_SCANCODE_ESCAPE) pressed = take_presses(SDL_SCANCODE_AC_BACK) || pressed;
+  return pressed;
+}
+
 bool plat_any_input_held() {
   plat_pump_events();
   for (int sc = 0; sc < SDL_SCANCODE_COUNT; sc++)

@@ -39,11 +39,64 @@ void watch_storage(SetupBrowser* b) {
   plat_log("vorpane: storage opened up - starting at '%s'", b->folder);
 }
 
-// Up wins when both are held.
-int held_direction(float py) {
-  if (plat_key_held(SDL_SCANCODE_UP) || plat_key_held(SDL_SCANCODE_W) || py < -0.4f) return -1;
-  if (plat_key_held(SDL_SCANCODE_DOWN) || plat_key_held(SDL_SCANCODE_S) || py > 0.4f) return 1;
+constexpr int OPEN_KEYS[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER};
+constexpr int BACK_KEYS[] = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_B, SDL_SCANCODE_AC_BACK};
+constexpr int USE_KEYS[] = {SDL_SCANCODE_SPACE};
+constexpr int GIVE_UP_KEYS[] = {SDL_SCANCODE_Q};
+
+template <size_t N>
+bool any_pressed(const int (&keys)[N]) {
+  bool pressed = false;
+  for (int k : keys) pressed = plat_key_pressed(k) || pressed;  // every press taken
+  return pressed;
+}
+
+template <size_t N>
+bool any_held(const int (&keys)[N]) {
+  for (int k : keys)
+    if (plat_key_held(k)) return true;
+  return false;
+}
+
+constexpr int UP_KEYS[] = {SDL_SCANCODE_UP, SDL_SCANCODE_W};
+constexpr int DOWN_KEYS[] = {SDL_SCANCODE_DOWN, SDL_SCANCODE_S};
+
+// Up wins when both are held. A key pressed since the last pass starts a new
+// hold, so that quick taps each move even when no pass saw the key up.
+int held_direction(float py, bool* fresh) {
+  const bool up = any_pressed(UP_KEYS), down = any_pressed(DOWN_KEYS);
+  *fresh = up || down;
+  if (up || any_held(UP_KEYS) || py < -0.4f) return -1;
+  if (down || any_held(DOWN_KEYS) || py > 0.4f) return 1;
   return 0;
+}
+
+BrowserActions actions_held() {
+  BrowserActions a;
+  a.open = any_held(OPEN_KEYS) || plat_pad_yes_held();
+  a.back = any_held(BACK_KEYS) || plat_pad_button_held(SDL_GAMEPAD_BUTTON_EAST);
+  a.use = any_held(USE_KEYS) || plat_pad_start_held();
+  a.give_up = any_held(GIVE_UP_KEYS);
+  return a;
+}
+
+// The actions to take this pass: a key pressed since the last pass, or an
+// action held now that was not at the last pass (the gamepad, the middle
+// button, the touch back button). Holding on does not act again.
+BrowserActions actions_begun(SetupBrowser* b) {
+  BrowserActions pressed;
+  pressed.open = any_pressed(OPEN_KEYS);
+  pressed.back = any_pressed(BACK_KEYS);
+  pressed.use = any_pressed(USE_KEYS);
+  pressed.give_up = any_pressed(GIVE_UP_KEYS);
+  const BrowserActions now = actions_held();
+  BrowserActions begun;
+  begun.open = pressed.open || (now.open && !b->held.open);
+  begun.back = pressed.back || (now.back && !b->held.back);
+  begun.use = pressed.use || (now.use && !b->held.use);
+  begun.give_up = pressed.give_up || (now.give_up && !b->held.give_up);
+  b->held = now;
+  return begun;
 }
 
 // Opens the selected entry: a zip (when it is the game's), or a folder
@@ -136,6 +189,10 @@ void setup_browser_start(SetupBrowser* b) {
   plat_copy(b->folder, sizeof b->folder, setup_start_folder(&b->slot));
   show_folder(b);
   plat_set_palette(SETUP_PALETTE, true);
+  // A key that dismissed the screen before is neither a press here nor,
+  // while it stays down, the start of a hold.
+  plat_clear_input();
+  b->held = actions_held();
 }
 
 BrowseResult setup_browser_pass(SetupBrowser* b, char* out, size_t capacity) {
@@ -148,13 +205,13 @@ BrowseResult setup_browser_pass(SetupBrowser* b, char* out, size_t capacity) {
   }
   float px, py;
   plat_pad_direction(&px, &py);
-  const int move = setup_repeat_move(&b->repeat, held_direction(py));
-  bool open = plat_key_held(SDL_SCANCODE_RETURN) || plat_key_held(SDL_SCANCODE_KP_ENTER) ||
-              plat_pad_face_held();
-  const bool back = plat_key_held(SDL_SCANCODE_ESCAPE) || plat_key_held(SDL_SCANCODE_B) ||
-                    plat_key_held(SDL_SCANCODE_AC_BACK);
-  bool use = plat_pad_start_held() || plat_key_held(SDL_SCANCODE_SPACE);
-  const bool give_up = plat_key_held(SDL_SCANCODE_Q);
+  bool fresh;
+  const int dir = held_direction(py, &fresh);
+  if (fresh) b->repeat = SetupRepeat{};
+  const int move = setup_repeat_move(&b->repeat, dir);
+  const BrowserActions begun = actions_begun(b);
+  bool open = begun.open, use = begun.use;
+  const bool back = begun.back, give_up = begun.give_up;
   bool diag = plat_key_held(SDL_SCANCODE_D) || plat_key_held(SDL_SCANCODE_LEFT) ||
               plat_key_held(SDL_SCANCODE_RIGHT) || px < -0.6f || px > 0.6f;
 

@@ -83,9 +83,11 @@ bool setup_confirm_zip(const char* zip_path) {
 
 SetupAnswer setup_confirm_pass(const char* path_line) {
   draw_confirm(path_line);
-  const bool yes = any_held(YES_KEYS, SDL_arraysize(YES_KEYS)) || plat_pad_face_held() ||
-                   plat_pad_start_held();
-  bool no = any_held(NO_KEYS, SDL_arraysize(NO_KEYS));
+  const bool yes =
+      any_held(YES_KEYS, SDL_arraysize(YES_KEYS)) || plat_pad_yes_held() || plat_pad_start_held();
+  // The east button is the B that the screen names under its "no".
+  bool no = any_held(NO_KEYS, SDL_arraysize(NO_KEYS)) ||
+            plat_pad_button_held(SDL_GAMEPAD_BUTTON_EAST);
   int x, y;
   SetupAnswer answer = SETUP_WAITING;
   if (plat_take_click(&x, &y)) {
