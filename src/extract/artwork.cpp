@@ -32,6 +32,7 @@
 #include "extract/fork.h"
 #include "extract/page.h"
 #include "extract/run.h"
+#include "settings/scores.h"
 
 namespace {
 
@@ -319,6 +320,12 @@ void run_row(const OutputRow& row, const ZipArchive* zip, const char* prefix) {
       xtr_convert_packs(zip, prefix, &d.palettes[P128]);
       break;
     case SCORES_STEP:
+      // A table already there is the player's (their best games, volume and
+      // music): a re-made artwork keeps it whole.
+      if (cfg_scores_file_complete(xtr_output_folder())) {
+        xtr_progress("  %s: the one there is kept", row.output);
+        break;
+      }
       xtr_scores_to_text(e->data, e->length, row.output);
       break;
   }
