@@ -41,6 +41,24 @@ void plat_message(const char* title, const char* text);
 // (or back, the middle button, the touch back button), Space or Q held, or
 // more than two minutes since shown_at. Arrow keys do not count.
 bool plat_message_dismissed(uint64_t shown_at);
+// Whether a key or button that dismisses the page is down (a key pressed
+// since last asked counts too): the controller's face buttons or Start,
+// Return, Escape (and what stands for it), Space or Q.
+bool plat_message_keys_held();
+
+// The drawn page's wait. It listens only once the keys that dismiss it are
+// all up: Escape or Q that declined or gave up on the screen before is
+// still down when the page appears, and so is the key that closed the
+// diagnostics page. Whatever came before it listens is dropped.
+struct PlatMessageWait {
+  uint64_t shown_at;
+  bool listening;
+};
+enum PlatMessagePass { PLAT_MESSAGE_WAITING, PLAT_MESSAGE_DIAGNOSTICS, PLAT_MESSAGE_DISMISSED };
+// One pass of the wait (it pumps): D, Left or Right asks for the diagnostics
+// page, then what plat_message_dismissed says; the two-minute limit holds
+// while the page waits for keys to be let go too.
+PlatMessagePass plat_message_pass(PlatMessageWait* wait);
 
 // The system's dialog for one zip file / one folder. True with the chosen
 // path in buffer (cut to size); false when headless, cancelled, failed, the
