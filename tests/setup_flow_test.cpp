@@ -44,9 +44,11 @@ TEST(SetupPathLine, LongPathsShowTheirEnd) {
   const std::string p100 = numbered(100);
   EXPECT_EQ(line_of(p100), "..." + p100.substr(15));
   EXPECT_EQ(line_of(p100).size(), 88u);
-  // Longer than 109: cut to 109 first, then its last 85 shown.
-  const std::string p300 = numbered(300);
-  EXPECT_EQ(line_of(p300), "..." + p300.substr(24, 85));
+  // However long, the end of the path shows: the zip's or folder's name.
+  for (int n : {109, 110, 300, 1199}) {
+    const std::string p = numbered(n - 8) + "/vpn.zip";
+    EXPECT_EQ(line_of(p), "..." + p.substr(p.size() - 85)) << n;
+  }
 }
 
 class SetupFlow : public testing::Test {

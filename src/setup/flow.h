@@ -34,9 +34,9 @@ struct SetupProgress {
   uint64_t last_draw_ms;
 };
 
-// A path as one line of a setup screen: cut to 109 characters, and when
-// that is longer than 88, "..." and its last 85 characters. out holds at
-// least PLAT_LINE_BYTES.
+// A path as one line of a setup screen: as it is up to 88 characters,
+// longer "..." and its last 85 characters. out holds at least
+// PLAT_LINE_BYTES.
 void setup_path_line(const char* path, char* out, size_t size);
 
 // The "Found your copy" screen: true when the player chose to make the

@@ -57,12 +57,12 @@ void draw_confirm(const char* path_line) {
 }  // namespace
 
 void setup_path_line(const char* path, char* out, size_t size) {
-  char line[PLAT_LINE_BYTES];
-  const size_t n = plat_copy(line, sizeof line, path);
+  // The end of a long path names the zip or the folder: it is what shows.
+  const size_t n = std::strlen(path);
   if (n > 88)
-    plat_format(out, size, "...%s", line + n - 85);
+    plat_format(out, size, "...%s", path + n - 85);
   else
-    plat_copy(out, size, line);
+    plat_copy(out, size, path);
 }
 
 bool setup_confirm_zip(const char* zip_path) {
