@@ -243,12 +243,13 @@ TEST_F(Browser, TapsWithinOneBatchMoveOpenAndGoBack) {
   vt::make_dirs(start.file("b/c"));
   setup_browser_start(&b);
   passes(1);
-  for (int sc : {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN}) {
-    vt::push_key(sc);
-    passes(1);
-  }
-  ASSERT_EQ(selected_name(), "b");
-  vt::push_key(SDL_SCANCODE_RETURN);
+  vt::push_key(SDL_SCANCODE_DOWN);
+  passes(1);
+  EXPECT_EQ(selected_name(), "a");
+  vt::push_key(SDL_SCANCODE_UP);
+  passes(1);
+  // Two downs and a Return in one batch: each down counts, then it opens.
+  for (int sc : {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN}) vt::push_key(sc);
   passes(1);
   EXPECT_EQ(std::string(b.folder), start.file("b"));
   vt::push_key(SDL_SCANCODE_ESCAPE);

@@ -48,11 +48,11 @@ void count_press(int scancode) {
   presses.in_batch[scancode] = true;
 }
 
-bool take_presses(int scancode) {
-  if (scancode <= 0 || scancode >= SDL_SCANCODE_COUNT || presses.count[scancode] == 0)
-    return false;
+int take_presses(int scancode) {
+  if (scancode <= 0 || scancode >= SDL_SCANCODE_COUNT) return 0;
+  const int n = presses.count[scancode];
   presses.count[scancode] = 0;
-  return true;
+  return n;
 }
 
 // Down now, or pressed during the batch just drained.
@@ -333,18 +333,18 @@ bool plat_key_held(int scancode) {
   plat_pump_events();
   // The presses are taken whether or not the key is still down, so that a
   // press held through this check does not count again once released.
-  bool held = take_presses(scancode) || plat_scancode_down(scancode);
+  bool held = take_presses(scancode) > 0 || plat_scancode_down(scancode);
   if (scancode != SDL_SCANCODE_ESCAPE) return held;
-  held = take_presses(SDL_SCANCODE_AC_BACK) || held;
+  held = take_presses(SDL_SCANCODE_AC_BACK) > 0 || held;
   return held || plat_scancode_down(SDL_SCANCODE_AC_BACK) || plat_input.middle_down ||
          plat_touch_back_held();
 }
 
-bool plat_key_pressed(int scancode) {
+int plat_key_presses(int scancode) {
   plat_pump_events();
-  bool pressed = take_presses(scancode);
-  if (scancode == SDL_SCANCODE_ESCAPE) pressed = take_presses(SDL_SCANCODE_AC_BACK) || pressed;
-  return pressed;
+  int n = take_presses(scancode);
+  if (scancode == SDL_SCANCODE_ESCAPE) n += take_presses(SDL_SCANCODE_AC_BACK);
+  return n;
 }
 
 bool plat_any_input_held() {

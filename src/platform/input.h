@@ -54,10 +54,10 @@ void plat_clear_input();
 // one batch of events still counts once. Escape also stands for the back key
 // (282), the middle mouse button and the touch back button.
 bool plat_key_held(int scancode);
-// Whether the key was pressed (a key-down that is not a repeat) since it was
-// last asked about, and takes those presses: one action per press, however
-// long the key is held. Escape also stands for the back key.
-bool plat_key_pressed(int scancode);
+// How many times the key was pressed (key-downs that are not repeats) since
+// it was last asked about; takes those presses: one action per press,
+// however long the key is held. Escape also stands for the back key.
+int plat_key_presses(int scancode);
 bool plat_any_input_held();
 bool plat_mouse_held();
 void plat_mouse_position(int* x, int* y);  // no pump

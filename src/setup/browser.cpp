@@ -44,11 +44,12 @@ constexpr int BACK_KEYS[] = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_B, SDL_SCANCODE_A
 constexpr int USE_KEYS[] = {SDL_SCANCODE_SPACE};
 constexpr int GIVE_UP_KEYS[] = {SDL_SCANCODE_Q};
 
+// Presses of any of the keys since the last pass (every one is taken).
 template <size_t N>
-bool any_pressed(const int (&keys)[N]) {
-  bool pressed = false;
-  for (int k : keys) pressed = plat_key_pressed(k) || pressed;  // every press taken
-  return pressed;
+int presses(const int (&keys)[N]) {
+  int n = 0;
+  for (int k : keys) n += plat_key_presses(k);
+  return n;
 }
 
 template <size_t N>
@@ -61,14 +62,23 @@ bool any_held(const int (&keys)[N]) {
 constexpr int UP_KEYS[] = {SDL_SCANCODE_UP, SDL_SCANCODE_W};
 constexpr int DOWN_KEYS[] = {SDL_SCANCODE_DOWN, SDL_SCANCODE_S};
 
-// Up wins when both are held. A key pressed since the last pass starts a new
-// hold, so that quick taps each move even when no pass saw the key up.
-int held_direction(float py, bool* fresh) {
-  const bool up = any_pressed(UP_KEYS), down = any_pressed(DOWN_KEYS);
-  *fresh = up || down;
-  if (up || any_held(UP_KEYS) || py < -0.4f) return -1;
-  if (down || any_held(DOWN_KEYS) || py > 0.4f) return 1;
-  return 0;
+// The move of this pass. Each press of Up or Down (W or S) since the last
+// pass moves one row, so that quick taps, however many came in one batch,
+// are all counted; then a held direction repeats every seventh pass. Up
+// wins when both are held.
+int direction_move(SetupRepeat* repeat, float py) {
+  const int up = presses(UP_KEYS), down = presses(DOWN_KEYS);
+  if (up > 0 || down > 0) {
+    const int dir = up > 0 ? -1 : 1;
+    *repeat = SetupRepeat{dir, 0};  // a hold that goes on repeats from here
+    return down - up;
+  }
+  int dir = 0;
+  if (any_held(UP_KEYS) || py < -0.4f)
+    dir = -1;
+  else if (any_held(DOWN_KEYS) || py > 0.4f)
+    dir = 1;
+  return setup_repeat_move(repeat, dir);
 }
 
 BrowserActions actions_held() {
@@ -85,10 +95,10 @@ BrowserActions actions_held() {
 // button, the touch back button). Holding on does not act again.
 BrowserActions actions_begun(SetupBrowser* b) {
   BrowserActions pressed;
-  pressed.open = any_pressed(OPEN_KEYS);
-  pressed.back = any_pressed(BACK_KEYS);
-  pressed.use = any_pressed(USE_KEYS);
-  pressed.give_up = any_pressed(GIVE_UP_KEYS);
+  pressed.open = presses(OPEN_KEYS) > 0;
+  pressed.back = presses(BACK_KEYS) > 0;
+  pressed.use = presses(USE_KEYS) > 0;
+  pressed.give_up = presses(GIVE_UP_KEYS) > 0;
   const BrowserActions now = actions_held();
   BrowserActions begun;
   begun.open = pressed.open || (now.open && !b->held.open);
@@ -205,10 +215,7 @@ BrowseResult setup_browser_pass(SetupBrowser* b, char* out, size_t capacity) {
   }
   float px, py;
   plat_pad_direction(&px, &py);
-  bool fresh;
-  const int dir = held_direction(py, &fresh);
-  if (fresh) b->repeat = SetupRepeat{};
-  const int move = setup_repeat_move(&b->repeat, dir);
+  const int move = direction_move(&b->repeat, py);
   const BrowserActions begun = actions_begun(b);
   bool open = begun.open, use = begun.use;
   const bool back = begun.back, give_up = begun.give_up;
@@ -253,6 +260,9 @@ BrowseResult setup_browser_pass(SetupBrowser* b, char* out, size_t capacity) {
     setup_diag_page();
     plat_set_palette(SETUP_PALETTE, true);
     plat_wait_ms(150);
+    // The key that closed the diagnostics (Return, Escape, Space) is not
+    // the browser's until it is let go and pressed again.
+    b->held = actions_held();
   }
   if (give_up) return BROWSE_NOTHING;
   plat_pump_events();
