@@ -286,6 +286,27 @@ TEST_F(Browser, TheGamepadsAOpensAndItsBGoesUp) {
   passes(1);
 }
 
+// Asked again after a wrong pick, the browser opens where the player left
+// it, on the same entry.
+TEST_F(Browser, AskedAgainItGoesOnWhereThePlayerWas) {
+  vt::make_dirs(start.file("downloads"));
+  write_game_zip(start.file("downloads/a-vorpane.zip"));
+  write_game_zip(start.file("downloads/b-vorpane.zip"));
+  setup_browser_start(&b);
+  passes(1, SDL_SCANCODE_DOWN);
+  passes(1, SDL_SCANCODE_RETURN);
+  passes(1, SDL_SCANCODE_DOWN);
+  passes(1, SDL_SCANCODE_DOWN);
+  ASSERT_EQ(passes(1, SDL_SCANCODE_RETURN), BROWSE_ZIP);
+  EXPECT_EQ(std::string(out), start.file("downloads/b-vorpane.zip"));
+  setup_browser_resume(&b);
+  EXPECT_EQ(std::string(b.folder), start.file("downloads"));
+  EXPECT_EQ(selected_name(), "b-vorpane.zip");
+  passes(1, SDL_SCANCODE_UP);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_RETURN), BROWSE_ZIP);
+  EXPECT_EQ(std::string(out), start.file("downloads/a-vorpane.zip"));
+}
+
 // Storage that opens up later (a card mounted after the start) takes over
 // at the next 30th pass, until the player moves through the folders.
 TEST_F(Browser, TheStorageWatchSwitchesToAStartFolderThatOpensLater) {

@@ -195,9 +195,18 @@ void setup_draw_browser(const char* folder, int selected, int top, bool has_artw
 
 void setup_browser_start(SetupBrowser* b) {
   *b = SetupBrowser{};
-  setup_status[0] = '\0';
   plat_copy(b->folder, sizeof b->folder, setup_start_folder(&b->slot));
+  setup_browser_resume(b);
+}
+
+void setup_browser_resume(SetupBrowser* b) {
+  setup_status[0] = '\0';
+  const int selected = b->selected;
   show_folder(b);
+  const int last = setup_list.count > 0 ? setup_list.count - 1 : 0;
+  b->selected = SDL_clamp(selected, 0, last);
+  if (b->selected > SETUP_ROWS - 1) b->top = b->selected - (SETUP_ROWS - 1);
+  b->repeat = SetupRepeat{};
   plat_set_palette(SETUP_PALETTE, true);
   // A key that dismissed the screen before is neither a press here nor,
   // while it stays down, the start of a hold.
@@ -276,7 +285,13 @@ BrowseResult setup_browse(char* out, size_t capacity) {
     return BROWSE_NOTHING;
   }
   static SetupBrowser browser;  // a path and more: kept off the stack
-  setup_browser_start(&browser);
+  // Asked again after a wrong pick, the player goes on where they were.
+  static bool asked_before = false;
+  if (asked_before)
+    setup_browser_resume(&browser);
+  else
+    setup_browser_start(&browser);
+  asked_before = true;
   for (;;) {
     const BrowseResult result = setup_browser_pass(&browser, out, capacity);
     if (result != BROWSE_GOING_ON) return result;

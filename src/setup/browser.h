@@ -86,6 +86,10 @@ struct SetupBrowser {
 // Starts in the first start folder that opens, lists it and sets the
 // palette; input still pending is dropped.
 void setup_browser_start(SetupBrowser* browser);
+// Opens the browser again where it was left (its folder listed anew, the
+// selection kept where it still fits), after the player's pick turned out
+// wrong; input still pending is dropped.
+void setup_browser_resume(SetupBrowser* browser);
 // One pass: the storage watch, the page drawn, the player's input acted on;
 // then events are pumped and 16 ms waited.
 BrowseResult setup_browser_pass(SetupBrowser* browser, char* out, size_t capacity);
