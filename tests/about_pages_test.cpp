@@ -101,6 +101,20 @@ TEST_F(Boxes, TheKeyThatClosesABoxMustBeLetGoBeforeTheTitleActsAgain) {
   }
 }
 
+// A tap whose press and release come in one batch of events (xdotool, a
+// remote desktop) closes a box as a held key does.
+TEST_F(Boxes, ATapClosesABox) {
+  for (int key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE}) {
+    SCOPED_TRACE(key);
+    vt::screen_script_start();
+    vt::screen_script_at(2000, [key] { vt::push_key(key); });
+    vt::screen_script_at(9000, [] { vt::push_click(400, 365); });  // should the tap be lost
+    ui_about_box();
+    EXPECT_GE(vt::screen_script_now(), 2000u);
+    EXPECT_LT(vt::screen_script_now(), 2500u) << "closed by the tap, with the button's press";
+  }
+}
+
 // The end times of every start of sound n seen so far.
 void note_starts(int n, std::set<uint64_t>* ends) {
   for (const SoundChannel& c : snd_bank.channels)

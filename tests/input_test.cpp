@@ -31,6 +31,16 @@ void push_key(SDL_Scancode sc, bool repeat = false) {
   push(e);
 }
 
+// A tap as it comes from a fast typist, a remote desktop or xdotool: the
+// press and the release in one batch, so the keyboard state never shows it.
+void push_tap(SDL_Scancode sc) {
+  push_key(sc);
+  SDL_Event e{};
+  e.type = SDL_EVENT_KEY_UP;
+  e.key.scancode = sc;
+  push(e);
+}
+
 void push_button(Uint8 button, bool down, float x = 0, float y = 0, SDL_MouseID which = 1) {
   SDL_Event e{};
   e.type = down ? SDL_EVENT_MOUSE_BUTTON_DOWN : SDL_EVENT_MOUSE_BUTTON_UP;
@@ -115,6 +125,41 @@ TEST_F(Input, EscapeIsHeldByTheMiddleButtonAndTheBackKey) {
   plat_input_seam_hold_buttons(SDL_BUTTON_LMASK);
   EXPECT_TRUE(plat_any_input_held());
   plat_input_seam_hold_buttons(0);
+}
+
+// A key asked about as held also reads as held, once, after a press that came
+// and went since it was last asked about.
+TEST_F(Input, ATapWithinOneBatchReadsAsHeldOnce) {
+  const struct {
+    SDL_Scancode tapped, asked;
+    bool held;
+  } cases[] = {
+      {SDL_SCANCODE_RETURN, SDL_SCANCODE_RETURN, true},
+      {SDL_SCANCODE_Q, SDL_SCANCODE_Q, true},
+      {SDL_SCANCODE_AC_BACK, SDL_SCANCODE_ESCAPE, true},  // Escape stands for back
+      {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK, false},
+      {SDL_SCANCODE_W, SDL_SCANCODE_S, false},
+  };
+  for (const auto& c : cases) {
+    push_tap(c.tapped);
+    EXPECT_EQ(plat_key_held(c.asked), c.held) << c.tapped << " asked as " << c.asked;
+    EXPECT_FALSE(plat_key_held(c.asked)) << "taken: " << c.tapped;
+    plat_clear_input();
+  }
+}
+
+TEST_F(Input, RepeatsAndClearedPressesDoNotReadAsHeld) {
+  push_key(SDL_SCANCODE_SPACE, true);
+  EXPECT_FALSE(plat_key_held(SDL_SCANCODE_SPACE)) << "a repeat is not a press";
+  push_tap(SDL_SCANCODE_SPACE);
+  plat_clear_input();
+  EXPECT_FALSE(plat_key_held(SDL_SCANCODE_SPACE)) << "a press from before the clear";
+  // A key held through a check does not count again once it is released.
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
+  EXPECT_TRUE(plat_key_held(SDL_SCANCODE_SPACE));
+  EXPECT_TRUE(plat_key_held(SDL_SCANCODE_SPACE));
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, false);
+  EXPECT_FALSE(plat_key_held(SDL_SCANCODE_SPACE));
 }
 
 TEST_F(Input, F11TogglesFullscreenWithoutAKeypress) {

@@ -30,6 +30,37 @@ struct InputSeam {
 };
 InputSeam seam;
 
+// Key presses counted from key-down events (repeats left out), so that a
+// tap whose press and release come in one batch of events is not lost to a
+// check of the keyboard state. count holds the presses since a screen last
+// asked about the key (plat_key_held takes them); in_batch those of the
+// batch just drained, for the menu pointer keys, which look after every
+// batch.
+struct KeyPresses {
+  uint8_t count[SDL_SCANCODE_COUNT];
+  bool in_batch[SDL_SCANCODE_COUNT];
+};
+KeyPresses presses;
+
+void count_press(int scancode) {
+  if (scancode <= 0 || scancode >= SDL_SCANCODE_COUNT) return;
+  if (presses.count[scancode] < 255) presses.count[scancode]++;
+  presses.in_batch[scancode] = true;
+}
+
+int take_presses(int scancode) {
+  if (scancode <= 0 || scancode >= SDL_SCANCODE_COUNT) return 0;
+  const int n = presses.count[scancode];
+  presses.count[scancode] = 0;
+  return n;
+}
+
+// Down now, or pressed during the batch just drained.
+bool down_in_batch(int scancode) {
+  return plat_scancode_down(scancode) ||
+         (scancode > 0 && scancode < SDL_SCANCODE_COUNT && presses.in_batch[scancode]);
+}
+
 bool from_touch(SDL_MouseID which) { return which == SDL_TOUCH_MOUSEID; }
 
 void screen_pixel_of_point(float px, float py, int* x, int* y) {
@@ -104,6 +135,7 @@ void on_key_down(const SDL_KeyboardEvent& e) {
   } else {
     plat_input.key_latch = true;
   }
+  if (!e.repeat) count_press((int)e.scancode);
   if (plat_input.play && !e.repeat) {
     for (int sc : PAUSE_KEYS)
       if ((int)e.scancode == sc) plat_input.pause_toggle = !plat_input.pause_toggle;
@@ -205,10 +237,10 @@ void settle_capture() {
 // down win; the gamepad's stick and d-pad replace the keys' direction.
 PointerKeysInput read_pointer_keys() {
   PointerKeysInput in{};
-  in.dx = plat_scancode_down(SDL_SCANCODE_RIGHT) ? 1 : plat_scancode_down(SDL_SCANCODE_LEFT) ? -1 : 0;
-  in.dy = plat_scancode_down(SDL_SCANCODE_DOWN) ? 1 : plat_scancode_down(SDL_SCANCODE_UP) ? -1 : 0;
-  in.select = plat_scancode_down(SDL_SCANCODE_SELECT);
-  in.space = plat_scancode_down(SDL_SCANCODE_SPACE);
+  in.dx = down_in_batch(SDL_SCANCODE_RIGHT) ? 1 : down_in_batch(SDL_SCANCODE_LEFT) ? -1 : 0;
+  in.dy = down_in_batch(SDL_SCANCODE_DOWN) ? 1 : down_in_batch(SDL_SCANCODE_UP) ? -1 : 0;
+  in.select = down_in_batch(SDL_SCANCODE_SELECT);
+  in.space = down_in_batch(SDL_SCANCODE_SPACE);
   plat_mouse_position(&in.mouse_x, &in.mouse_y);
   SDL_Gamepad* pad = plat_pad();
   if (!pad) return in;
@@ -242,6 +274,7 @@ void update_pointer_keys(Uint64 now) {
 void plat_pump_events() { plat_pump_events_at(plat_now_ms()); }
 
 void plat_pump_events_at(Uint64 now) {
+  std::memset(presses.in_batch, 0, sizeof presses.in_batch);
   SDL_Event e;
   while (SDL_PollEvent(&e)) on_event(e);
   update_pointer_keys(now);
@@ -285,6 +318,7 @@ void plat_clear_input() {
   plat_input.click_latch = false;
   plat_input.key_latch = false;
   plat_input.text_count = 0;
+  std::memset(presses.count, 0, sizeof presses.count);
 }
 
 bool plat_scancode_down(int scancode) {
@@ -297,9 +331,20 @@ bool plat_scancode_down(int scancode) {
 
 bool plat_key_held(int scancode) {
   plat_pump_events();
-  if (plat_scancode_down(scancode)) return true;
-  return scancode == SDL_SCANCODE_ESCAPE && (plat_scancode_down(SDL_SCANCODE_AC_BACK) ||
-                                             plat_input.middle_down || plat_touch_back_held());
+  // The presses are taken whether or not the key is still down, so that a
+  // press held through this check does not count again once released.
+  bool held = take_presses(scancode) > 0 || plat_scancode_down(scancode);
+  if (scancode != SDL_SCANCODE_ESCAPE) return held;
+  held = take_presses(SDL_SCANCODE_AC_BACK) > 0 || held;
+  return held || plat_scancode_down(SDL_SCANCODE_AC_BACK) || plat_input.middle_down ||
+         plat_touch_back_held();
+}
+
+int plat_key_presses(int scancode) {
+  plat_pump_events();
+  int n = take_presses(scancode);
+  if (scancode == SDL_SCANCODE_ESCAPE) n += take_presses(SDL_SCANCODE_AC_BACK);
+  return n;
 }
 
 bool plat_any_input_held() {
@@ -413,7 +458,9 @@ bool plat_touch_motion(float* dx, float* dy) {
 }
 
 void plat_input_seam_hold_key(int scancode, bool down) {
-  if (scancode >= 0 && scancode < SDL_SCANCODE_COUNT) seam.keys[scancode] = down;
+  if (scancode < 0 || scancode >= SDL_SCANCODE_COUNT) return;
+  if (down && !seam.keys[scancode]) count_press(scancode);
+  seam.keys[scancode] = down;
 }
 
 void plat_input_seam_hold_buttons(SDL_MouseButtonFlags buttons) { seam.buttons = buttons; }
