@@ -236,6 +236,30 @@ TEST_F(Loop, TheWaveNumberWrapsAfter99AndThePatternAfter121) {
   EXPECT_EQ(drawn(132).second, one.second);
 }
 
+// The demonstration's pilot keeps what its timers had left when the wave's
+// clock starts again: a pause in its firing set late in a long wave ends a
+// few ticks into the next, and a target is chosen again at once.
+TEST_F(Loop, ThePilotsTimersFollowTheWavesClock) {
+  gt::fresh_game(1);
+  game.attract_mode = 1;
+  game.clock = 3000;
+  game.attract_firing = 0;
+  game.attract_fire_tick = 3008;
+  game.pilot_choose_tick = 3020;
+  game.pilot_reaim_tick = 2990;
+  game_start_wave();
+  EXPECT_EQ(game.attract_fire_tick, 8);
+  EXPECT_EQ(game.pilot_choose_tick, 20);
+  EXPECT_EQ(game.pilot_reaim_tick, 0);
+  bool fired = false;
+  for (int frame = 0; frame < 6 && !fired; frame++) {
+    game.clock += TICKS_PER_FRAME;
+    fired = game_attract_trigger();
+  }
+  EXPECT_TRUE(fired);
+  game.attract_mode = 0;
+}
+
 // A recorded script of held keys plays the same game twice from the same
 // seed: the state is the same after every frame.
 TEST_F(Loop, TheSameSeedAndInputsGiveTheSameGame) {

@@ -149,9 +149,10 @@ void game_scorpion_schedule() {
     game.scorpion_warned = 1;
     snd_play(147);
   }
+  // With the table full the scorpion waits for a slot, its warning given.
   if (game.run_clock > game.scorpion_tick) {
-    game.scorpion_warned = 0;
     game_spawn_scorpion();
+    if (any_alive(OBJ_SCORPION)) game.scorpion_warned = 0;
   }
 }
 

@@ -22,6 +22,7 @@
 #include <SDL3/SDL.h>
 
 #include <cstring>
+#include <initializer_list>
 
 #include "game/game.h"
 #include "gfx/bitmap.h"
@@ -197,6 +198,9 @@ void game_reset(int start_wave, int lives) {
   game_seed_field();
   game_clear_start_area();
   game_start_wave();
+  // The first scorpion comes after the same wait as one after a scorpion.
+  game.scorpion_warned = 0;
+  game.scorpion_tick = game.run_clock + 180 + SDL_rand(360);
 }
 
 void game_run() {
@@ -228,6 +232,11 @@ void game_start_wave() {
   game.psyche_phase = 2;
   game.psyche_step_tick = 0;
   plat_set_palette(game_palette, true);
+  // The pilot's timers count on the wave's clock: they keep what they had
+  // left, or a timer set late in the last wave would hold the trigger and
+  // the choice of goal until the new clock caught up with it.
+  for (int32_t* t : {&game.attract_fire_tick, &game.pilot_choose_tick, &game.pilot_reaim_tick})
+    *t = *t > game.clock ? *t - game.clock : 0;
   game.clock = 0;
   game.death_tick = 0;
   game.flash_end_tick = 0;
