@@ -57,6 +57,29 @@ TEST_F(Shooter, KeysMoveHalfTheSpeedAndAMushroomBlocksOnlyItsAxis) {
   EXPECT_EQ(fx_px(game.shooter_y), 368);
 }
 
+// A mouse stroke past the right wall meets the mushrooms of the last column
+// like any other: the shooter goes neither up nor down through them.
+TEST_F(Shooter, TheLastColumnBlocksAStrokePastTheRightWall) {
+  const struct {
+    int y, rel_y, mushroom_row;
+  } cases[] = {{448, -1000, 27}, {400, 1000, 26}};
+  for (const auto& k : cases) {
+    gt::empty_stage();
+    cfg_options.keyboard = false;
+    cfg_options.mouse = true;
+    game.shooter_x = fx(416);
+    game.shooter_y = fx(k.y);
+    game_field.cell[26][k.mushroom_row] = 9;
+    plat_input.abs_tracking = false;
+    plat_input.rel_x = 1000;
+    plat_input.rel_y = (float)k.rel_y;
+    game_move_shooter();
+    EXPECT_EQ(fx_px(game.shooter_x), 416) << k.y;
+    EXPECT_EQ(fx_px(game.shooter_y), k.y);
+    EXPECT_FALSE(game_shooter_blocked(fx_px(game.shooter_x), fx_px(game.shooter_y))) << k.y;
+  }
+}
+
 TEST_F(Shooter, TheShooterSpeedFollowsTheScore) {
   const struct {
     int score, speed;
