@@ -236,6 +236,26 @@ TEST_F(Loop, TheWaveNumberWrapsAfter99AndThePatternAfter121) {
   EXPECT_EQ(drawn(132).second, one.second);
 }
 
+// A game's start shows nothing: the screen still holds the title, and the
+// game's first frame fades in from black. A later wave's start shows the
+// game's colours at once (they may have been flashed or tinted).
+TEST_F(Loop, AGamesStartShowsNoFrameAndALaterWaveShowsItsColours) {
+  const struct {
+    bool new_game;
+    const Palette* shown;
+  } cases[] = {{true, &title_palette}, {false, &game_palette}};
+  ASSERT_NE(std::memcmp(&title_palette, &game_palette, sizeof(Palette)), 0);
+  for (const auto& k : cases) {
+    gt::fresh_game(1);
+    plat_set_palette(title_palette, true);
+    if (k.new_game)
+      game_reset(1, 3);
+    else
+      game_start_wave();
+    EXPECT_EQ(std::memcmp(&plat_shown_palette, k.shown, sizeof(Palette)), 0) << k.new_game;
+  }
+}
+
 // The demonstration's pilot keeps what its timers had left when the wave's
 // clock starts again: a pause in its firing set late in a long wave ends a
 // few ticks into the next, and a target is chosen again at once.

@@ -84,6 +84,8 @@ void clear_around_shooter() {
   snd_play(162);
 }
 
+void begin_wave(bool show_palette);
+
 void end_of_wave() {
   game_remove_kind(OBJ_PEDE);
   game_restore_field(144);
@@ -197,7 +199,7 @@ void game_reset(int start_wave, int lives) {
   plat_set_screen_frame(nullptr, false);
   game_seed_field();
   game_clear_start_area();
-  game_start_wave();
+  begin_wave(false);
   // The first scorpion comes after the same wait as one after a scorpion.
   game.scorpion_warned = 0;
   game.scorpion_tick = game.run_clock + 180 + SDL_rand(360);
@@ -223,7 +225,14 @@ void game_run() {
   snd_stop_all();
 }
 
-void game_start_wave() {
+void game_start_wave() { begin_wave(true); }
+
+namespace {
+
+// A wave's start shows the game's colours at once (after a death's flash or
+// the psychedelic mode), except a game's first: the screen still holds the
+// title then, and the game's first frame fades in from black.
+void begin_wave(bool show_palette) {
   if (game.psyche_end_tick != 0) {
     game.psyche_end_tick = 0;
     game.multiplier = 1;
@@ -231,7 +240,7 @@ void game_start_wave() {
   }
   game.psyche_phase = 2;
   game.psyche_step_tick = 0;
-  plat_set_palette(game_palette, true);
+  plat_set_palette(game_palette, show_palette);
   // The pilot's timers count on the wave's clock: they keep what they had
   // left, or a timer set late in the last wave would hold the trigger and
   // the choice of goal until the new clock caught up with it.
@@ -268,6 +277,8 @@ void game_start_wave() {
   if (game.gecko_tick == 0) game.gecko_tick = 120 + 60 * SDL_rand(10);
   if (game.ufo_tick == 0) game.ufo_tick = 120 + 60 * SDL_rand(15);
 }
+
+}  // namespace
 
 bool game_play_loop() {
   uint64_t deadline = plat_now_ms();
