@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "gfx/bitmap.h"
 #include "settings/artwork.h"
+#include "settings/scores.h"
 
 namespace {
 
@@ -127,6 +128,57 @@ TEST_F(Loop, APauseStopsTheFramesUntilItEnds) {
     ASSERT_EQ(times.size(), 8u);
     EXPECT_GE(times[4] - times[3], 1000u);
     EXPECT_EQ(game.clock, clock_before_pause + 4 * TICKS_PER_FRAME);
+  }
+}
+
+// Music comes back after a pause or the psychedelic mode only where it was
+// playing: not over a dead shooter.
+TEST_F(Loop, MusicComesBackOnlyWhereItWasPlaying) {
+  enum Event { PAUSE, PSYCHE_ENDS };
+  const struct {
+    Event event;
+    bool playing, dead, playing_after;
+  } cases[] = {
+      {PAUSE, true, false, true},
+      {PAUSE, false, true, false},  // the death wait
+      {PAUSE, false, false, false},  // the psychedelic mode
+      {PSYCHE_ENDS, false, false, true},
+      {PSYCHE_ENDS, false, true, false},
+  };
+  music_on = 1;
+  for (const auto& k : cases) {
+    gt::fresh_game(2);
+    game.shooter_dead = k.dead;
+    game.death_tick = game.clock;
+    if (k.playing)
+      snd_start_music();
+    else
+      snd_stop_music();
+    if (k.event == PAUSE) {
+      escape_in_pause = false;
+      int frames = 0;
+      use_hooks([&] { frames++; },
+                [&](bool interlude) {
+                  if (interlude) return;
+                  if (frames == 1) {
+                    plat_input.pause_toggle = true;
+                    pause_ends_at = plat_now_ms() + 100;
+                    plat_clock.on_sleep = during_pause;
+                  }
+                  if (frames == 3) game.quit = 1;
+                });
+      game_play_loop();
+      plat_clock.on_sleep = nullptr;
+      game_hooks = GameHooks{};
+    } else {
+      game.psyche_end_tick = game.clock + 1;
+      game.psyche_step_tick = 0;
+      game.clock += 10;
+      game_psyche_step();
+      EXPECT_EQ(game.psyche_end_tick, 0);
+    }
+    EXPECT_EQ(snd_bank.music.state != MUSIC_SILENT, k.playing_after)
+        << k.event << " " << k.playing << " " << k.dead;
   }
 }
 

@@ -98,7 +98,10 @@ void end_of_wave() {
 }
 
 void pause_screen() {
-  if (music_on) snd_stop_music();
+  // The music comes back afterwards only if it was playing: a death and the
+  // psychedelic mode keep it silent.
+  const bool music_was_playing = snd_bank.music.state != MUSIC_SILENT;
+  snd_stop_music();
   snd_play(139);
   plat_clear_input();
   plat_set_relative_mouse(false);
@@ -123,7 +126,7 @@ void pause_screen() {
   if (!game.attract_mode) plat_set_relative_mouse(true);
   game_draw();
   plat_show();
-  restart_music();
+  if (music_was_playing) restart_music();
 }
 
 // The ending picture of a game lost above wave 15, faded in from black,
