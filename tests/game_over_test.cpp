@@ -183,4 +183,89 @@ TEST_F(GameOver, APadButtonHeldFromPlayDoesNotConfirm) {
   SDL_DetachVirtualJoystick(id);
 }
 
+// The ending picture stays for its 10 s whatever is held from play (a key
+// and its repeats, a pad button) and goes at a new press.
+enum EndingInput { HELD_KEY_REPEATING, HELD_PAD_BUTTON, NEW_KEY, NEW_REPEAT_ONLY, NEW_CLICK, NEW_PAD_BUTTON };
+EndingInput ending_input;
+uint64_t ending_start = 0;
+SDL_Joystick* ending_pad = nullptr;
+
+void push_key_event(SDL_Scancode sc, bool repeat) {
+  SDL_Event e{};
+  e.type = SDL_EVENT_KEY_DOWN;
+  e.key.scancode = sc;
+  e.key.key = SDL_GetKeyFromScancode(sc, SDL_KMOD_NONE, false);
+  e.key.down = true;
+  e.key.repeat = repeat;
+  SDL_PushEvent(&e);
+}
+
+void during_ending(uint64_t now) {
+  const bool at_press = now >= ending_start + 3000 && now < ending_start + 3020;
+  switch (ending_input) {
+    case HELD_KEY_REPEATING: push_key_event(SDL_SCANCODE_SPACE, true); break;
+    case HELD_PAD_BUTTON: break;
+    case NEW_KEY:
+      if (at_press) push_key_event(SDL_SCANCODE_K, false);
+      break;
+    case NEW_REPEAT_ONLY:
+      if (at_press) push_key_event(SDL_SCANCODE_K, true);
+      break;
+    case NEW_CLICK:
+      if (at_press) {
+        SDL_Event e{};
+        e.type = SDL_EVENT_MOUSE_BUTTON_DOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.down = true;
+        e.button.x = e.button.y = 100;
+        SDL_PushEvent(&e);
+      }
+      break;
+    case NEW_PAD_BUTTON:
+      if (at_press) {
+        SDL_SetJoystickVirtualButton(ending_pad, SDL_GAMEPAD_BUTTON_SOUTH, false);
+        SDL_UpdateJoysticks();
+        SDL_SetJoystickVirtualButton(ending_pad, SDL_GAMEPAD_BUTTON_SOUTH, true);
+        SDL_UpdateJoysticks();
+      }
+      break;
+  }
+}
+
+TEST_F(GameOver, TheEndingPictureWaitsForANewPress) {
+  ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_GAMEPAD));
+  const SDL_JoystickID id = vt::attach_test_pad();
+  ASSERT_NE(id, 0u) << SDL_GetError();
+  ending_pad = SDL_OpenJoystick(id);
+  ASSERT_NE(ending_pad, nullptr);
+  plat_open_pad();
+  const struct {
+    EndingInput input;
+    bool pad_held;
+    uint64_t at_least, below;
+  } cases[] = {
+      {HELD_KEY_REPEATING, false, 10000, 10500}, {HELD_PAD_BUTTON, true, 10000, 10500},
+      {NEW_KEY, false, 3000, 3100},             {NEW_REPEAT_ONLY, false, 10000, 10500},
+      {NEW_CLICK, false, 3000, 3100},           {NEW_PAD_BUTTON, true, 3000, 3100},
+  };
+  for (const auto& k : cases) {
+    plat_input_seam_hold_key(SDL_SCANCODE_SPACE, k.input == HELD_KEY_REPEATING);
+    SDL_SetJoystickVirtualButton(ending_pad, SDL_GAMEPAD_BUTTON_SOUTH, k.pad_held);
+    SDL_UpdateJoysticks();
+    plat_pump_events();
+    ending_input = k.input;
+    ending_start = plat_now_ms();
+    plat_clock.on_sleep = during_ending;
+    game_show_ending();
+    plat_clock.on_sleep = nullptr;
+    const uint64_t shown = plat_now_ms() - ending_start;
+    EXPECT_GE(shown, k.at_least) << k.input;
+    EXPECT_LT(shown, k.below) << k.input;
+  }
+  gt::release_keys();
+  SDL_SetJoystickVirtualButton(ending_pad, SDL_GAMEPAD_BUTTON_SOUTH, false);
+  SDL_CloseJoystick(ending_pad);
+  SDL_DetachVirtualJoystick(id);
+}
+
 }  // namespace

@@ -321,6 +321,8 @@ void game_draw();
 void game_bonus_tally();
 
 // --- Game over and the high-score entry (game_over.cpp) ---------------
+// The ending picture of a game lost above wave 15 (play_loop.cpp).
+void game_show_ending();
 void game_over_sequence();
 void game_high_score_entry(int row);
 

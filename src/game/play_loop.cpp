@@ -129,9 +129,12 @@ void pause_screen() {
   if (music_was_playing) restart_music();
 }
 
+}  // namespace
+
 // The ending picture of a game lost above wave 15, faded in from black,
-// until a click, a key, a pad button or ten seconds.
-void show_ending() {
+// until a new press (a click, a key, a pad button; not one held from play,
+// nor its repeats) or ten seconds.
+void game_show_ending() {
   constexpr uint64_t ENDING_MS = 10000;
   snd_stop_music();
   plat_set_backdrop(nullptr);
@@ -144,13 +147,13 @@ void show_ending() {
   plat_clear_input();
   const uint64_t end = plat_now_ms() + ENDING_MS;
   while (plat_now_ms() < end) {
-    if (plat_take_keypress() || plat_take_click_any() || plat_pad_face_held() ||
-        plat_pad_start_held())
-      break;
+    if (plat_take_press()) break;
     plat_present_frame();
     plat_delay_ms(16);
   }
 }
+
+namespace {
 
 // The exits of a demonstration game.
 bool attract_should_end() {
@@ -220,7 +223,7 @@ void game_run() {
   plat_set_touch_play(true);
   const bool above_15 = game_play_loop();
   plat_set_touch_play(false);
-  if (above_15) show_ending();
+  if (above_15) game_show_ending();
   game_over_sequence();
   plat_show_cursor(1);
   plat_set_relative_mouse(false);

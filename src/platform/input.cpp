@@ -79,6 +79,7 @@ void on_mouse_button(const SDL_MouseButtonEvent& e) {
   } else {
     plat_input.held_buttons++;
     plat_input.key_latch = true;
+    plat_input.press_latch = true;
     plat_input.click_latch = true;
     plat_pointer_keys_deactivate();
     screen_pixel_of_point(e.x, e.y, &plat_input.click_x, &plat_input.click_y);
@@ -103,6 +104,7 @@ void on_key_down(const SDL_KeyboardEvent& e) {
     }
   } else {
     plat_input.key_latch = true;
+    if (!e.repeat) plat_input.press_latch = true;
   }
   if (plat_input.play && !e.repeat) {
     for (int sc : PAUSE_KEYS)
@@ -154,6 +156,7 @@ void on_event(const SDL_Event& e) {
     case SDL_EVENT_GAMEPAD_BUTTON_DOWN:
       plat_input.pad_events++;
       plat_input.touch_last = false;
+      if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) plat_input.press_latch = true;
       if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN && e.gbutton.button == SDL_GAMEPAD_BUTTON_START &&
           plat_input.play && cfg_options.pad)
         plat_input.pause_toggle = !plat_input.pause_toggle;
@@ -254,6 +257,13 @@ bool plat_take_keypress() {
   return k;
 }
 
+bool plat_take_press() {
+  plat_pump_events();
+  const bool p = plat_input.press_latch;
+  plat_input.press_latch = false;
+  return p;
+}
+
 bool plat_take_click(int* x, int* y) {
   plat_pump_events();
   if (!plat_input.click_latch) return false;
@@ -284,6 +294,7 @@ void plat_clear_input() {
   plat_pump_events();
   plat_input.click_latch = false;
   plat_input.key_latch = false;
+  plat_input.press_latch = false;
   plat_input.text_count = 0;
 }
 
