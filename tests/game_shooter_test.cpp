@@ -284,6 +284,28 @@ TEST_F(Shooter, ALifeEveryTwentyThousandPointsOneACall) {
   EXPECT_EQ(game.lives, 6);
 }
 
+// At the 32-bit limit: a flea worth 419,430,400 times 10 fills the score
+// up to the limit and no further, the last life comes at the limit, and
+// points after it earn none.
+TEST_F(Shooter, TheScoreAndItsLivesStopAtTheLimit) {
+  gt::fresh_game(1);
+  game.score = INT32_MAX - 30000;
+  game.next_life_score = INT32_MAX - 10000;
+  game.multiplier = 10;
+  game.flea_value = 419430400;
+  GameObject* flea = gt::object(OBJ_FLEA, 100, 100);
+  flea->state = 1;  // hit once already
+  game_hit_object(flea);
+  EXPECT_EQ(game.score, INT32_MAX);
+  EXPECT_EQ(game.lives, 4);
+  EXPECT_EQ(game.next_life_score, INT32_MAX);
+  for (int32_t points : {1, 90, 1000000}) {
+    game_add_score(points);
+    EXPECT_EQ(game.score, INT32_MAX);
+    EXPECT_EQ(game.lives, 4) << points;
+  }
+}
+
 TEST_F(Shooter, AFullTableQuietlyRefusesShotsAndPopups) {
   for (int i = 0; i < OBJECT_SLOTS; i++) gt::object(OBJ_SPLAT, 0, 0)->value = 99;
   plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);

@@ -222,7 +222,7 @@ void game_start_wave();
 // The start of a game up to its first frame (steps shared by game_run and
 // the attract mode): the record, the table, the field and the first wave.
 void game_reset(int start_wave, int lives);
-void game_add_score(int32_t points);
+void game_add_score(int64_t points);  // points worked out wide (values times the multiplier)
 void game_show_points(int32_t x, int32_t y, int32_t points, bool bonus);
 GameObject* game_new_object(int kind);
 void game_remove_kind(int kind);

@@ -420,11 +420,12 @@ void game_interlude_frame() {
   if (game.interlude_deadline > now) plat_delay_ms((uint32_t)(game.interlude_deadline - now));
 }
 
-void game_add_score(int32_t points) {
-  // Scores stop at the 32-bit limit rather than wrap.
+void game_add_score(int64_t points) {
+  // Scores stop at the 32-bit limit rather than wrap, and so do the lives
+  // they earn: the last threshold is the limit itself.
   int64_t s = (int64_t)game.score + points;
   game.score = s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : (int32_t)s;
-  if (game.score < game.next_life_score) return;
+  if (game.score < game.next_life_score || game.next_life_score == INT32_MAX) return;
   game.lives += 1;
   game.next_life_score = game.next_life_score > INT32_MAX - 20000 ? INT32_MAX
                                                                   : game.next_life_score + 20000;
