@@ -113,8 +113,8 @@ TEST_F(GameOver, BackspaceOnTheSelectedNameEmptiesItAndEmptyIsPlayer) {
   EXPECT_STREQ(high_scores[0].name, "Bo");
 }
 
-// Escape ends the entry; a game left with Escape never shows it. Either way
-// the row is in and the table is saved.
+// Escape ends the entry; a game left with Escape never shows it, and its
+// row is "Player". Either way the row is in and the table is saved.
 TEST_F(GameOver, EscapeStillSavesTheRow) {
   end_game(7500, [](int pass) {
     if (pass == 0) push_key(SDLK_ESCAPE);
@@ -127,7 +127,9 @@ TEST_F(GameOver, EscapeStillSavesTheRow) {
   end_game(8500);
   EXPECT_EQ(passes, 0);
   EXPECT_EQ(high_scores[2].score, 8500);
-  EXPECT_NE(saved().find("\t8500\t"), std::string::npos);
+  EXPECT_STREQ(high_scores[2].name, "Player");
+  EXPECT_STREQ(high_scores[3].name, "Row 2");
+  EXPECT_NE(saved().find("Player\t8500\t4\n"), std::string::npos);
 }
 
 TEST_F(GameOver, ACheatedGameEntersOnlyWithCheatEight) {

@@ -203,6 +203,7 @@ void game_high_score_entry(int row) {
   hs.score = game.score;
   hs.wave = game.wave;
 
+  const bool left_before = game.quit != 0;
   Entry e{};
   e.length = (int)plat_copy(e.text, sizeof e.text, hs.name);
   e.selected = true;
@@ -230,7 +231,9 @@ void game_high_score_entry(int row) {
     if (e.done) break;
   }
 
-  plat_copy(hs.name, sizeof hs.name, e.length > 0 ? e.text : "Player");
+  // A game left with Escape never shows the entry: its row is "Player",
+  // not the name of the row it pushed down.
+  plat_copy(hs.name, sizeof hs.name, e.length > 0 && !left_before ? e.text : "Player");
   snd_play(144);
   wait_for_sound(144, 8, true);
   cfg_write_scores(art_folder);
