@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
 #include "platform/startup.h"
+#include "platform/text.h"
 #include "platform/touch.h"
 #include "screens/dialog.h"
 #include "screens/title.h"
@@ -310,13 +311,70 @@ TEST_F(TitleMenu, TheMenusTargetsAreItsButtonsAndSelectorHalves) {
   }
 }
 
-TEST_F(TitleMenu, ResettingWritesTheDefaultTable) {
-  plat_menu_action(MENU_RESET_SCORES);
-  const std::vector<std::string> lines =
-      vt::split_lines(vt::read_file(vt::screens_artwork() + "/scores.txt"));
-  ASSERT_EQ(lines.size(), 12u);
-  for (int i = 0; i < 10; i++)
-    EXPECT_EQ(lines[(size_t)i + 2], "Brindlex SW\t" + std::to_string(10000 - 1000 * i) + "\t1");
+// Reset Scores asks first: OK (a click or Return) writes the default table;
+// Cancel (a click, Escape or the back key) leaves the file as it was.
+TEST_F(TitleMenu, ResettingAsksAndOnlyOKWritesTheDefaultTable) {
+  const std::string file = vt::screens_artwork() + "/scores.txt";
+  const struct {
+    const char* how;
+    int click_x, click_y, key;
+    bool reset;
+  } cases[] = {
+      {"click on OK", 440, 258, 0, true},
+      {"Return", 0, 0, SDL_SCANCODE_RETURN, true},
+      {"click on Cancel", 350, 258, 0, false},
+      {"Escape", 0, 0, SDL_SCANCODE_ESCAPE, false},
+      {"the back key", 0, 0, SDL_SCANCODE_AC_BACK, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    plat_copy(high_scores[0].name, sizeof high_scores[0].name, "Ada");
+    cfg_write_scores(vt::screens_artwork().c_str());
+    const std::string before = vt::read_file(file);
+    ASSERT_NE(before.find("Ada\t"), std::string::npos);
+    vt::screen_script_start();
+    bool asked = false;
+    vt::screen_script_at(900, [&] {
+      // The box's white middle, over the title's picture.
+      asked = plat_screen[220 * SCREEN_W + 300] == ui_index(UI_WHITE);
+    });
+    vt::screen_script_at(1000, [&] {
+      if (c.key)
+        vt::hold_key(c.key, true);
+      else
+        vt::push_click(c.click_x, c.click_y);
+    });
+    vt::screen_script_at(1300, [&] {
+      if (c.key) vt::hold_key(c.key, false);
+    });
+    plat_menu_action(MENU_RESET_SCORES);
+    EXPECT_TRUE(asked);
+    EXPECT_LT(vt::screen_script_now(), 3000u);
+    const std::vector<std::string> lines = vt::split_lines(vt::read_file(file));
+    if (!c.reset) {
+      EXPECT_EQ(vt::read_file(file), before);
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 12u);
+    for (int i = 0; i < 10; i++)
+      EXPECT_EQ(lines[(size_t)i + 2], "Brindlex SW\t" + std::to_string(10000 - 1000 * i) + "\t1");
+  }
+}
+
+// The volume and music chosen on the title reach scores.txt at once, so a
+// session without a high score keeps them too.
+TEST_F(TitleMenu, TheSelectorsReachTheScoresFile) {
+  const std::string file = vt::screens_artwork() + "/scores.txt";
+  sound_volume = 3;
+  music_on = 1;
+  vt::screen_script_start();
+  vt::screen_script_at(1000, [] { vt::push_click(540, 240); });  // volume up
+  vt::screen_script_at(1500, [] { vt::push_click(420, 280); });  // music off
+  EXPECT_EQ(run_menu(), MENU_QUIT);
+  const std::vector<std::string> lines = vt::split_lines(vt::read_file(file));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "volume 4");
+  EXPECT_EQ(lines[1], "music 0");
 }
 
 TEST_F(TitleMenu, OtherResultsDoNothing) {

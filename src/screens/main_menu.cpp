@@ -90,6 +90,10 @@ void change_selector(int row, bool raise) {
     music_on += step;
     music_on = music_on < 0 ? 0 : music_on > 1 ? 1 : music_on;
   }
+  // The two settings live in scores.txt, which otherwise is written only
+  // with a new high score: written now, they outlast a session without one,
+  // however it ends.
+  cfg_write_scores(art_folder);
   snd_play(SOUND_SELECTOR);
   ui_draw_title();
   plat_show();
