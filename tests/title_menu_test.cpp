@@ -246,6 +246,39 @@ TEST_F(TitleMenu, AnyInputPutsTheDemonstrationOff) {
   EXPECT_FALSE(demonstrated);
 }
 
+void push_mouse_motion(float x, float y) {
+  SDL_Event e;
+  SDL_zero(e);
+  e.motion.type = SDL_EVENT_MOUSE_MOTION;
+  e.motion.windowID = SDL_GetWindowID(plat_video.window);
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.xrel = 3;
+  SDL_PushEvent(&e);
+}
+
+// The mouse moved now and then keeps the title from idling out; and a box
+// open for longer than the idle time gives the menu its full 20 s again
+// when it closes.
+TEST_F(TitleMenu, MouseMotionAndABoxClosingRestartTheIdleTime) {
+  cfg_options.enh[ENH_ATTRACT] = true;
+  uint64_t demonstrated_at = 0;
+  for (uint64_t t = 1000; t < 72000; t += 500)
+    vt::screen_script_at(t, [&] {
+      if (game.attract_mode && !demonstrated_at) demonstrated_at = vt::screen_script_now();
+    });
+  for (uint64_t t = 5000; t <= 25000; t += 5000)
+    vt::screen_script_at(t, [t] { push_mouse_motion(100.0f + t / 1000, 200); });
+  vt::screen_script_at(26000, [] { vt::push_text("a"); });  // the about box
+  vt::screen_script_at(48000, [] { vt::push_click(300, 300); });
+  // Kept in spare shooters so that only the time ends the demonstration.
+  game_hooks.before_frame = [] { game.lives = 2; };
+  EXPECT_EQ(run_menu(72000), MENU_QUIT);
+  game_hooks.before_frame = nullptr;
+  EXPECT_GE(demonstrated_at, 68000u);
+  EXPECT_LE(demonstrated_at, 70000u);
+}
+
 // A finger on the touch screen, in the window's output pixels as fractions.
 void push_finger(SDL_EventType type, float x, float y) {
   SDL_Event e;
