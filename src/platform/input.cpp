@@ -145,9 +145,12 @@ void on_event(const SDL_Event& e) {
       on_finger(e.tfinger);
       break;
     case SDL_EVENT_WINDOW_FOCUS_LOST:
+    case SDL_EVENT_WINDOW_MINIMIZED:
       plat_input.held_buttons = 0;
       plat_touch_clear();
       plat_input.middle_down = false;
+      // A game the player cannot see waits in the pause.
+      if (plat_input.play) plat_input.pause_toggle = true;
       break;
     case SDL_EVENT_TEXT_INPUT:
       on_text(e.text.text);
