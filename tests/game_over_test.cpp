@@ -5,6 +5,8 @@
 #include "game_fixture.h"
 #include "platform/clock.h"
 #include "platform/text.h"
+#include "platform/screen.h"
+#include "gfx/bitmap.h"
 #include "settings/artwork.h"
 #include "settings/scores.h"
 #include "test_support.h"
@@ -85,6 +87,26 @@ TEST_F(GameOver, OnlyAScoreAboveTheTenthRowEntersTheTable) {
   const std::string file = saved();
   EXPECT_NE(file.find("Row 5\t5500\t4\n"), std::string::npos) << file;
   EXPECT_EQ(file.find("\t1000\t"), std::string::npos);
+}
+
+// The name entry shows the picture with its lettering as the animation
+// left it (its last frame), above the box.
+TEST_F(GameOver, TheNameEntryKeepsTheGameOverLettering) {
+  static bool lettering = false;
+  lettering = false;
+  end_game(20000, [](int pass) {
+    if (pass == 2) {
+      const Bitmap& last = art.gameover_anim[ART_GAMEOVER_FRAMES - 1];
+      ASSERT_GT(last.width, 0);
+      bool same = true;
+      for (int y = 0; y < last.height && 99 + y < 178; y++)
+        same = same && std::memcmp(plat_screen + (99 + y) * SCREEN_W + 225,
+                                   last.pixels + y * last.width, (size_t)last.width) == 0;
+      lettering = same;
+      push_key(SDLK_RETURN);
+    }
+  });
+  EXPECT_TRUE(lettering);
 }
 
 TEST_F(GameOver, TypingReplacesTheSelectedNameUpTo24Bytes) {

@@ -67,7 +67,9 @@ int top(const Entry& e, int low, int raised) { return e.raised ? raised : low; }
 
 void draw_entry(const Entry& e) {
   const Font* font = &art.font_chicago12;
+  // The picture as its animation left it: the lettering's last frame on it.
   draw_centred(art.gameover_logo);
+  gfx_draw_bitmap(&art.gameover_anim[ART_GAMEOVER_FRAMES - 1], 225, 99);
   ui_draw_frame_box(145, top(e, 182, 6), 349, 116, e.white, e.black);
   gfx_draw_bitmap_remapped(&art.dialog_icon, 160, top(e, 197, 21), true);
   gfx_draw_text(font, 201, top(e, 209, 33), "Congratulations, you got a high score!!!", e.black, 0);
