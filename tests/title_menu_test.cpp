@@ -177,6 +177,33 @@ TEST_F(TitleMenu, ArrowKeysWalkTheButtonsInOrderThenTheSelectors) {
   EXPECT_EQ(sound_volume, 1);
 }
 
+// Space on a focused selector presses it and types nothing: no "miss"
+// after the selector's click, whether its " " comes with the press or after.
+TEST_F(TitleMenu, SpaceOnAFocusedSelectorIsNotAlsoTyped) {
+  for (uint64_t text_after : {0, 20}) {
+    SCOPED_TRACE(text_after);
+    vt::screen_script_start();
+    SDL_WarpMouseInWindow(plat_video.window, 420, 10);
+    std::vector<SDL_Rect> seen;
+    uint64_t t = 1000;
+    for (int step = 0; step < 7; step++, t += 400) vt::press_noting_focus(t, SDL_SCANCODE_DOWN, &seen);
+    bool selector = false, missed = true;
+    vt::screen_script_at(t, [] { vt::hold_key(SDL_SCANCODE_SPACE, true); });
+    vt::screen_script_at(t + text_after, [] { vt::push_text(" "); });
+    vt::screen_script_at(t + 100, [] { vt::hold_key(SDL_SCANCODE_SPACE, false); });
+    vt::screen_script_at(t + 150, [&] {
+      selector = snd_is_playing(134);
+      missed = snd_is_playing(138);
+    });
+    sound_volume = 2;
+    snd_stop_all();
+    EXPECT_EQ(run_menu(t + 500), MENU_QUIT);
+    EXPECT_EQ(sound_volume, 3);
+    EXPECT_TRUE(selector);
+    EXPECT_FALSE(missed);
+  }
+}
+
 TEST_F(TitleMenu, LeftAloneTwentySecondsTheTitlePlaysADemonstration) {
   cfg_options.enh[ENH_ATTRACT] = true;
   cfg_options.cheat[CHEAT_INVINCIBLE] = true;

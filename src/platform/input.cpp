@@ -30,6 +30,10 @@ struct InputSeam {
 };
 InputSeam seam;
 
+// A Space that pressed the pointer keys' focused target is no typed " ":
+// its text, when it comes after the press, is dropped here.
+bool drop_next_space = false;
+
 bool from_touch(SDL_MouseID which) { return which == SDL_TOUCH_MOUSEID; }
 
 void screen_pixel_of_point(float px, float py, int* x, int* y) {
@@ -89,6 +93,10 @@ void on_mouse_button(const SDL_MouseButtonEvent& e) {
 void on_text(const char* text) {
   for (const unsigned char* p = (const unsigned char*)text; p && *p; p++) {
     if (*p < 32) continue;
+    if (*p == ' ' && drop_next_space) {
+      drop_next_space = false;
+      continue;
+    }
     if (plat_input.text_count >= PLAT_TEXT_QUEUE) break;
     plat_input.text[plat_input.text_count++] = *p;
   }
@@ -96,6 +104,7 @@ void on_text(const char* text) {
 
 void on_key_down(const SDL_KeyboardEvent& e) {
   plat_input.keys++;
+  drop_next_space = false;
   if (e.scancode != 0 && !plat_video.phone) plat_input.touch_last = false;
   if (e.scancode == SDL_SCANCODE_F11) {
     if (plat_video.window) {
@@ -235,8 +244,16 @@ PointerKeysInput read_pointer_keys() {
 }
 
 void update_pointer_keys(Uint64 now) {
-  const PointerKeysReport r = plat_update_pointer_keys(now, plat_input.play, read_pointer_keys());
+  const PointerKeysInput in = read_pointer_keys();
+  const PointerKeysReport r = plat_update_pointer_keys(now, plat_input.play, in);
   if (!r.click) return;
+  if (in.space) {
+    // The Space's " " is queued already, or is still to come.
+    if (plat_input.text_count > 0 && plat_input.text[plat_input.text_count - 1] == ' ')
+      plat_input.text_count--;
+    else
+      drop_next_space = true;
+  }
   plat_input.click_latch = true;
   plat_input.key_latch = true;
   plat_input.click_x = r.x;
