@@ -218,7 +218,10 @@ int game_play_frame();
 void game_interlude_frame();
 void game_rules();
 void game_move_objects();
-void game_start_wave();
+// A wave's start shows the game's colours at once (after a death's flash or
+// the psychedelic mode), except a game's first: the screen still holds the
+// title then, and the game's first frame fades in from black.
+void game_start_wave(bool show_palette = true);
 // The start of a game up to its first frame (steps shared by game_run and
 // the attract mode): the record, the table, the field and the first wave.
 void game_reset(int start_wave, int lives);

@@ -84,8 +84,6 @@ void clear_around_shooter() {
   snd_play(162);
 }
 
-void begin_wave(bool show_palette);
-
 void end_of_wave() {
   game_remove_kind(OBJ_PEDE);
   game_restore_field(144);
@@ -129,12 +127,10 @@ void pause_screen() {
   if (music_was_playing) restart_music();
 }
 
-}  // namespace
-
 // The ending picture of a game lost above wave 15, faded in from black,
 // until a new press (a click, a key, a pad button; not one held from play,
 // nor its repeats) or ten seconds.
-void game_show_ending() {
+void show_ending() {
   constexpr uint64_t ENDING_MS = 10000;
   snd_stop_music();
   plat_set_backdrop(nullptr);
@@ -152,8 +148,6 @@ void game_show_ending() {
     plat_delay_ms(16);
   }
 }
-
-namespace {
 
 // The exits of a demonstration game.
 bool attract_should_end() {
@@ -205,7 +199,7 @@ void game_reset(int start_wave, int lives) {
   plat_set_screen_frame(nullptr, false);
   game_seed_field();
   game_clear_start_area();
-  begin_wave(false);
+  game_start_wave(false);
   // The first scorpion comes after the same wait as one after a scorpion.
   game.scorpion_warned = 0;
   game.scorpion_tick = game.run_clock + 180 + SDL_rand(360);
@@ -223,7 +217,7 @@ void game_run() {
   plat_set_touch_play(true);
   const bool above_15 = game_play_loop();
   plat_set_touch_play(false);
-  if (above_15) game_show_ending();
+  if (above_15) show_ending();
   game_over_sequence();
   plat_show_cursor(1);
   plat_set_relative_mouse(false);
@@ -231,14 +225,7 @@ void game_run() {
   snd_stop_all();
 }
 
-void game_start_wave() { begin_wave(true); }
-
-namespace {
-
-// A wave's start shows the game's colours at once (after a death's flash or
-// the psychedelic mode), except a game's first: the screen still holds the
-// title then, and the game's first frame fades in from black.
-void begin_wave(bool show_palette) {
+void game_start_wave(bool show_palette) {
   if (game.psyche_end_tick != 0) {
     game.psyche_end_tick = 0;
     game.multiplier = 1;
@@ -283,8 +270,6 @@ void begin_wave(bool show_palette) {
   if (game.gecko_tick == 0) game.gecko_tick = 120 + 60 * SDL_rand(10);
   if (game.ufo_tick == 0) game.ufo_tick = 120 + 60 * SDL_rand(15);
 }
-
-}  // namespace
 
 bool game_play_loop() {
   uint64_t deadline = plat_now_ms();
@@ -457,3 +442,5 @@ void game_move_digit(GameObject* o) {
   int x = fx_px(o->x), y = fx_px(o->y);
   if (o->age >= 20 || y < 0 || x < 0 || x > 424) o->active = 0;
 }
+
+void game_show_ending() { show_ending(); }

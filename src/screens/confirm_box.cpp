@@ -21,6 +21,19 @@ constexpr SDL_Rect BUTTONS[2] = {{320, BUTTON_Y, BUTTON_W, 20}, {406, BUTTON_Y, 
 const char* const LABELS[2] = {"Cancel", "OK"};
 enum { ANSWER_CANCEL = 0, ANSWER_OK = 1, ANSWER_NONE = -1 };
 
+// Drawn as the OK button of the other boxes, with a label of its own; a
+// pressed button has an ink face and the label in the fill colour.
+void draw_button(int i, uint8_t fill, uint8_t ink, bool pressed) {
+  const SDL_Rect& b = BUTTONS[i];
+  gfx_fill_round_rect(b.x - 4, b.y - 4, b.w + 8, 28, 12, ink);
+  gfx_fill_round_rect(b.x - 1, b.y - 1, b.w + 2, 22, 9, fill);
+  gfx_fill_round_rect(b.x, b.y, b.w, 20, 8, ink);
+  gfx_fill_round_rect(b.x + 1, b.y + 1, b.w - 2, 18, 8, pressed ? ink : fill);
+  const Font* f = &art.font_chicago12;
+  gfx_draw_text(f, b.x + (b.w - gfx_text_width(f, LABELS[i], 0)) / 2, b.y + 14, LABELS[i],
+                pressed ? fill : ink, 0);
+}
+
 int button_at(int x, int y) {
   for (int i = 0; i < 2; i++) {
     const SDL_Rect& b = BUTTONS[i];
@@ -49,8 +62,7 @@ bool ui_confirm_box(const char* line1, const char* line2) {
   const Font* font = &art.font_chicago12;
   gfx_draw_text(font, BOX_X + 56, BOX_Y + 27, line1, black, 0);
   gfx_draw_text(font, BOX_X + 56, BOX_Y + 45, line2, black, 0);
-  for (int i = 0; i < 2; i++)
-    ui_draw_button(BUTTONS[i].x, BUTTONS[i].y, BUTTON_W, white, black, LABELS[i], false);
+  for (int i = 0; i < 2; i++) draw_button(i, white, black, false);
   plat_show();
   plat_set_focus_targets(BUTTONS, 2, 0);
   plat_clear_input();
@@ -63,8 +75,7 @@ bool ui_confirm_box(const char* line1, const char* line2) {
     plat_present_frame();
     plat_wait_ticks(1);
   }
-  const SDL_Rect& b = BUTTONS[answer];
-  ui_draw_button(b.x, b.y, BUTTON_W, white, black, LABELS[answer], true);
+  draw_button(answer, white, black, true);
   plat_show();
   plat_present_frame();
   plat_delay_ms(120);
