@@ -255,7 +255,11 @@ TEST_F(Pages, AKeyPressedWhileAPageOpensDoesNotSkipIt) {
   // it is dropped, and the page waits for the next one at 3 s.
   std::vector<bool> next_page;
   vt::screen_script_at(200, [] { vt::push_key(SDL_SCANCODE_SPACE); });
-  for (uint64_t t = 600; t <= 2900; t += 100) vt::screen_script_at(t, [&] { next_page.push_back(snd_is_playing(165)); });
+  // Nor do the repeats of a key held from before.
+  for (uint64_t t = 600; t <= 2900; t += 100) {
+    vt::screen_script_at(t - 50, [] { vt::push_key(SDL_SCANCODE_SPACE, true); });
+    vt::screen_script_at(t, [&] { next_page.push_back(snd_is_playing(165)); });
+  }
   vt::screen_script_at(3000, [] { vt::push_key(SDL_SCANCODE_SPACE); });
   vt::screen_script_at(3100, [&] { next_page.push_back(snd_is_playing(165)); });
   vt::screen_script_at(6000, [] { vt::push_click(300, 300); });  // a click moves on too

@@ -216,6 +216,28 @@ TEST_F(Input, FocusLossDropsHeldButtons) {
   EXPECT_FALSE(plat_key_held(SDL_SCANCODE_ESCAPE));
 }
 
+// Losing focus or being minimised pauses a game in play (and never resumes
+// one already paused); outside play, and so in a demonstration, it does not.
+TEST_F(Input, FocusLossAndMinimisingPauseAGameInPlay) {
+  const struct {
+    SDL_EventType type;
+    bool play, already_paused, paused;
+  } cases[] = {
+      {SDL_EVENT_WINDOW_FOCUS_LOST, true, false, true}, {SDL_EVENT_WINDOW_MINIMIZED, true, false, true},
+      {SDL_EVENT_WINDOW_FOCUS_LOST, true, true, true},  {SDL_EVENT_WINDOW_FOCUS_LOST, false, false, false},
+      {SDL_EVENT_WINDOW_MINIMIZED, false, false, false},
+  };
+  for (const auto& c : cases) {
+    plat_set_touch_play(c.play);
+    plat_input.pause_toggle = c.already_paused;
+    SDL_Event e{};
+    e.type = c.type;
+    push(e);
+    EXPECT_EQ(plat_pause_requested(), c.paused) << c.type << " " << c.play << " " << c.already_paused;
+  }
+  plat_set_touch_play(false);
+}
+
 TEST_F(Input, RelativeMotionScalesBySpeedAndScreenPixels) {
   cfg_options.mousespeed = 200;
   plat_layout.scale = 2;

@@ -25,6 +25,7 @@
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
 #include "screens/boxes.h"
+#include "screens/confirm_box.h"
 #include "screens/instructions.h"
 #include "screens/options_dialog.h"
 #include "screens/title.h"
@@ -74,7 +75,10 @@ void app_menu_action(int result) {
       ui_options_dialog();
       cfg_write_options(app_artwork_path);
       break;
-    case MENU_RESET_SCORES: cfg_reset_scores(); break;
+    case MENU_RESET_SCORES:
+      if (ui_confirm_box("Reset the high scores?", "The ten best scores will be lost."))
+        cfg_reset_scores();
+      break;
     case MENU_ABOUT: ui_about_box(); break;
     case MENU_QUIT:
       plat_fade_to_colour(20, UI_BLACK);

@@ -61,6 +61,10 @@ bool down_in_batch(int scancode) {
          (scancode > 0 && scancode < SDL_SCANCODE_COUNT && presses.in_batch[scancode]);
 }
 
+// A Space that pressed the pointer keys' focused target is no typed " ":
+// its text, when it comes after the press, is dropped here.
+bool drop_next_space = false;
+
 bool from_touch(SDL_MouseID which) { return which == SDL_TOUCH_MOUSEID; }
 
 void screen_pixel_of_point(float px, float py, int* x, int* y) {
@@ -110,6 +114,7 @@ void on_mouse_button(const SDL_MouseButtonEvent& e) {
   } else {
     plat_input.held_buttons++;
     plat_input.key_latch = true;
+    plat_input.press_latch = true;
     plat_input.click_latch = true;
     plat_pointer_keys_deactivate();
     screen_pixel_of_point(e.x, e.y, &plat_input.click_x, &plat_input.click_y);
@@ -119,6 +124,10 @@ void on_mouse_button(const SDL_MouseButtonEvent& e) {
 void on_text(const char* text) {
   for (const unsigned char* p = (const unsigned char*)text; p && *p; p++) {
     if (*p < 32) continue;
+    if (*p == ' ' && drop_next_space) {
+      drop_next_space = false;
+      continue;
+    }
     if (plat_input.text_count >= PLAT_TEXT_QUEUE) break;
     plat_input.text[plat_input.text_count++] = *p;
   }
@@ -126,6 +135,7 @@ void on_text(const char* text) {
 
 void on_key_down(const SDL_KeyboardEvent& e) {
   plat_input.keys++;
+  drop_next_space = false;
   if (e.scancode != 0 && !plat_video.phone) plat_input.touch_last = false;
   if (e.scancode == SDL_SCANCODE_F11) {
     if (plat_video.window) {
@@ -134,6 +144,7 @@ void on_key_down(const SDL_KeyboardEvent& e) {
     }
   } else {
     plat_input.key_latch = true;
+    if (!e.repeat) plat_input.press_latch = true;
   }
   if (!e.repeat) count_press((int)e.scancode);
   if (plat_input.play && !e.repeat) {
@@ -175,9 +186,12 @@ void on_event(const SDL_Event& e) {
       on_finger(e.tfinger);
       break;
     case SDL_EVENT_WINDOW_FOCUS_LOST:
+    case SDL_EVENT_WINDOW_MINIMIZED:
       plat_input.held_buttons = 0;
       plat_touch_clear();
       plat_input.middle_down = false;
+      // A game the player cannot see waits in the pause.
+      if (plat_input.play) plat_input.pause_toggle = true;
       break;
     case SDL_EVENT_TEXT_INPUT:
       on_text(e.text.text);
@@ -186,6 +200,7 @@ void on_event(const SDL_Event& e) {
     case SDL_EVENT_GAMEPAD_BUTTON_DOWN:
       plat_input.pad_events++;
       plat_input.touch_last = false;
+      if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) plat_input.press_latch = true;
       if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN && e.gbutton.button == SDL_GAMEPAD_BUTTON_START &&
           plat_input.play && cfg_options.pad)
         plat_input.pause_toggle = !plat_input.pause_toggle;
@@ -261,8 +276,16 @@ PointerKeysInput read_pointer_keys() {
 }
 
 void update_pointer_keys(Uint64 now) {
-  const PointerKeysReport r = plat_update_pointer_keys(now, plat_input.play, read_pointer_keys());
+  const PointerKeysInput in = read_pointer_keys();
+  const PointerKeysReport r = plat_update_pointer_keys(now, plat_input.play, in);
   if (!r.click) return;
+  if (in.space) {
+    // The Space's " " is queued already, or is still to come.
+    if (plat_input.text_count > 0 && plat_input.text[plat_input.text_count - 1] == ' ')
+      plat_input.text_count--;
+    else
+      drop_next_space = true;
+  }
   plat_input.click_latch = true;
   plat_input.key_latch = true;
   plat_input.click_x = r.x;
@@ -285,6 +308,13 @@ bool plat_take_keypress() {
   bool k = plat_input.key_latch;
   plat_input.key_latch = false;
   return k;
+}
+
+bool plat_take_press() {
+  plat_pump_events();
+  const bool p = plat_input.press_latch;
+  plat_input.press_latch = false;
+  return p;
 }
 
 bool plat_take_click(int* x, int* y) {
@@ -317,6 +347,7 @@ void plat_clear_input() {
   plat_pump_events();
   plat_input.click_latch = false;
   plat_input.key_latch = false;
+  plat_input.press_latch = false;
   plat_input.text_count = 0;
   std::memset(presses.count, 0, sizeof presses.count);
 }

@@ -21,6 +21,7 @@ constexpr int PLAT_TEXT_QUEUE = 15;
 
 struct PlatInput {
   bool key_latch;
+  bool press_latch;  // a new press: a key down that is no repeat, a click, a pad button
   bool click_latch;
   int click_x, click_y;  // screen pixels
   int held_buttons;      // counted presses minus releases, not below 0
@@ -44,6 +45,10 @@ void plat_pump_events();
 // that held keys can be played through without waiting in real time.
 void plat_pump_events_at(Uint64 now);
 bool plat_take_keypress();
+// A new press since the last plat_clear_input: a key going down (not its
+// repeats), a mouse button or a pad button. A key or button held from
+// before is no press, however long it repeats.
+bool plat_take_press();
 bool plat_take_click(int* x, int* y);
 bool plat_take_click_any();
 bool plat_take_char(char* c);
