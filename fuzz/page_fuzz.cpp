@@ -20,8 +20,9 @@ void give_faces(Page* page) {
   static uint8_t strip[40 * 12], image[6 * 4];
   for (size_t i = 0; i < sizeof strip; i++) strip[i] = (uint8_t)(i % 3);
   for (size_t i = 0; i < sizeof image; i++) image[i] = (uint8_t)(i * 11);
-  for (Font* f : {&art.font_geneva9, &art.font_newyork14, &art.font_newyork18, &art.font_newyork24,
-                  &art.font_chicago12}) {
+  Font* const faces[] = {&art.font_geneva9, &art.font_newyork14, &art.font_newyork18,
+                         &art.font_newyork24, &art.font_chicago12};
+  for (Font* f : faces) {
     f->bitmap.width = 40;
     f->bitmap.height = 12;
     f->bitmap.pixels = strip;

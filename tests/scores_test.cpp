@@ -1,6 +1,7 @@
 // scores.txt: the reader's clamping and partial reads, the writer and the
 // reset.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -219,11 +220,23 @@ TEST_F(Scores, ATabInANameIsWrittenAsABlank) {
 }
 
 TEST_F(Scores, AWriteThatFailsSaysSoAndKeepsTheTable) {
+  {
+    vt::LogCapture log;
+    const std::string folder = dir.file("no/such/folder");
+    cfg_write_scores(folder.c_str());
+    EXPECT_TRUE(log.has_line("cannot write " + folder + "/scores.txt: No such file or directory"));
+    EXPECT_STREQ(high_scores[0].name, "Old 0");
+  }
+  // A full disk: the temporary file takes its bytes and then cannot keep
+  // them. The old file stays whole, the temporary one goes, and the line
+  // says why.
+  vt::write_file(dir.file("scores.txt"), std::string("volume 1\n"));
+  ASSERT_EQ(symlink("/dev/full", dir.file("scores.txt.tmp").c_str()), 0);
   vt::LogCapture log;
-  const std::string folder = dir.file("no/such/folder");
-  cfg_write_scores(folder.c_str());
-  EXPECT_TRUE(log.has_prefix("cannot write " + folder + "/scores.txt: "));
-  EXPECT_STREQ(high_scores[0].name, "Old 0");
+  cfg_write_scores(dir.path.c_str());
+  EXPECT_TRUE(log.has_line("cannot write " + dir.file("scores.txt") + ": No space left on device"));
+  EXPECT_EQ(vt::read_file(dir.file("scores.txt")), "volume 1\n");
+  EXPECT_FALSE(vt::file_exists(dir.file("scores.txt.tmp")));
 }
 
 TEST_F(Scores, ResetWritesTheDefaultTableToTheArtworkFolder) {
