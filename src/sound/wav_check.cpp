@@ -11,6 +11,9 @@ uint32_t le32(const uint8_t* p) {
   return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
 }
 
+constexpr uint32_t MAX_CHANNELS = 8;
+constexpr uint32_t MAX_RATE = 384000;
+
 }  // namespace
 
 const char* snd_check_wav(SDL_IOStream* io) {
@@ -30,7 +33,15 @@ const char* snd_check_wav(SDL_IOStream* io) {
     const int64_t length = le32(chunk + 4);
     if (length > file_size - (at + 8)) return "sound longer than its file";
     if (std::memcmp(chunk, "fmt ", 4) == 0) {
-      if (length < 16) return "damaged sound format";
+      // Tag, channels, rate, bytes a second, block, bits: a stream takes
+      // 1..8 channels at a rate a device can play.
+      uint8_t format[16];
+      if (length < 16 || SDL_ReadIO(io, format, sizeof format) != sizeof format)
+        return "damaged sound format";
+      const uint32_t channels = (uint32_t)format[2] | (uint32_t)format[3] << 8;
+      const uint32_t rate = le32(format + 4);
+      if (channels < 1 || channels > MAX_CHANNELS || rate < 1 || rate > MAX_RATE)
+        return "damaged sound format";
       have_format = true;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       return have_format ? nullptr : "sound without its format";
