@@ -21,7 +21,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   gfx_draw_text(&font, 0, 0, text, 1, 0);
   gfx_draw_text(&font, -20, 478, text, 1, TEXT_BOLD | TEXT_UNDERLINE);
   gfx_draw_text(&font, 2000000000, -2000000000, text, 1, TEXT_UNDERLINE);
-  gfx_text_width(&font, text, TEXT_BOLD);
+  // Centred in a 120-pixel slot and right-aligned, as the title's selectors
+  // and the options dialog place their values.
+  gfx_draw_text(&font, 426 + (120 - gfx_text_width(&font, text, TEXT_BOLD)) / 2, 240, text, 1,
+                TEXT_BOLD);
+  gfx_draw_text(&font, 600 - gfx_text_width(&font, text, 0), 100, text, 1, 0);
   (void)ok;
   return 0;
 }

@@ -27,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       gfx_draw_sprite_circle(&s, k, p[0], p[1], 0, 0, 640, 480);
     }
   }
+  // A row of eleven digits ending at a right edge, as the score panel
+  // draws its numbers.
+  for (int k = 0; k < 11; k++) gfx_draw_sprite(&s, k + 1, 620 - s.frame_width * (11 - k), 10);
   // The sheet whose picture is gone draws nothing and reads nothing.
   s.bitmap.pixels = nullptr;
   gfx_draw_sprite(&s, 1, 0, 0);

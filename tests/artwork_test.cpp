@@ -91,6 +91,7 @@ TEST_F(Artwork, ACompleteFolderLoads) {
 
 TEST_F(Artwork, EachMissingRequiredFileFailsTheLoadAndIsNamed) {
   for (const std::string& name : vt::artwork_required_files()) {
+    if (name == "scores.txt") continue;  // the player's file (below)
     SCOPED_TRACE(name);
     std::string path = file(name), away = path + ".away";
     ASSERT_EQ(std::rename(path.c_str(), away.c_str()), 0);
@@ -132,7 +133,6 @@ TEST_F(Artwork, BrokenRequiredTextsFailTheLoad) {
     const char* text;
   } cases[] = {
       {"poem.txt", "nothing here\nT 1 2\n"},  // no item parses
-      {"scores.txt", "volume 1\nmusic 1\nrow\t1\n"},
       {"cursor_hand.cur", "CURSOR 33 3 1 1\nCOLORS 2\n"},
       {"spr/flak.spr", "SPRITE 4 16 16\n"},
   };
@@ -150,6 +150,38 @@ TEST_F(Artwork, BrokenRequiredTextsFailTheLoad) {
   vt::LogCapture log;
   EXPECT_FALSE(art_load_all(dir.path.c_str()));
   EXPECT_TRUE(log.has_line("strings.txt is incomplete"));
+}
+
+// scores.txt is the player's: missing, cut short or damaged, the artwork
+// still loads (with what reads and the default table for the rest), and a
+// damaged file is kept beside it.
+TEST_F(Artwork, TheScoresFileNeverMakesTheArtworkIncomplete) {
+  const struct {
+    const char* what;
+    const char* text;  // null: no file
+    const char* says;
+    const char* first_row;
+  } cases[] = {
+      {"missing", nullptr, "scores.txt is missing: using the default table", "Brindlex SW"},
+      {"empty", "", "scores.txt is damaged: using the default table for the rest", "Brindlex SW"},
+      {"cut short", "volume 1\nmusic 1\nKept\t77\t2\nrow\t1\n",
+       "scores.txt is damaged: using the default table for the rest", "Kept"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    vt::TempDir dir;
+    vt::write_artwork(dir.path);
+    if (c.text)
+      vt::write_file(dir.file("scores.txt"), std::string(c.text));
+    else
+      std::remove(dir.file("scores.txt").c_str());
+    vt::LogCapture log;
+    EXPECT_TRUE(art_load_all(dir.path.c_str()));
+    EXPECT_TRUE(log.has_line(c.says));
+    EXPECT_STREQ(high_scores[0].name, c.first_row);
+    EXPECT_STREQ(high_scores[9].name, "Brindlex SW");
+    EXPECT_EQ(vt::file_exists(dir.file("scores.txt.damaged")), c.text != nullptr);
+  }
 }
 
 TEST_F(Artwork, PalettesStayWhenAPictureFails) {

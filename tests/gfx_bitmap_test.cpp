@@ -82,8 +82,10 @@ TEST(GfxLoadBmp, RefusesBadFilesWithTheirMessage) {
     EXPECT_FALSE(gfx_load_bmp(&b, path.c_str()));
     if (c.not_indexed)
       EXPECT_TRUE(log.has_line(path + " is not an 8-bit indexed BMP"));
-    else
-      EXPECT_TRUE(log.has_prefix("cannot load " + path + ": "));
+    else  // and always with a reason after the colon
+      EXPECT_TRUE(log.has_prefix("cannot load " + path + ": ") &&
+                  log.lines[0].size() > ("cannot load " + path + ": ").size())
+          << (log.lines.empty() ? "(nothing)" : log.lines[0]);
     // A failed load leaves what was there.
     EXPECT_EQ(b.width, 8);
     EXPECT_EQ(b.pixels[63], 1);
@@ -271,6 +273,17 @@ TEST(GfxFillRoundRect, CutsQuarterCircleCorners) {
   EXPECT_EQ(at(320, 240), 4);
 }
 
+std::vector<std::pair<int, int>> diagonal(int n) {
+  std::vector<std::pair<int, int>> p;
+  for (int i = 0; i < n; i++) p.push_back({i, i});
+  return p;
+}
+std::vector<std::pair<int, int>> row(int y) {
+  std::vector<std::pair<int, int>> p;
+  for (int x = 0; x < SCREEN_W; x++) p.push_back({x, y});
+  return p;
+}
+
 TEST(GfxDrawLine, PlotsBothEndsWithNoGaps) {
   struct Case {
     int x0, y0, x1, y1;
@@ -282,6 +295,14 @@ TEST(GfxDrawLine, PlotsBothEndsWithNoGaps) {
       {2, 0, 2, 3, {{2, 0}, {2, 1}, {2, 2}, {2, 3}}},
       {-2, -2, 2, 2, {{0, 0}, {1, 1}, {2, 2}}},  // cut at the corner
       {637, 479, 642, 479, {{637, 479}, {638, 479}, {639, 479}}},
+      // Lines far longer than the screen (a damaged page's): cut to it
+      // before the walk, so a frame never walks billions of points, and
+      // still exactly the pixels on the screen.
+      {0, 0, INT32_MAX, INT32_MAX, diagonal(480)},
+      {INT32_MIN, 5, INT32_MAX, 5, row(5)},
+      {-1000000, 240, 1000000, 240, row(240)},
+      {INT32_MAX, 479, INT32_MIN, 479, row(479)},
+      {-9000, -9000, 9000, -5, {}},  // wholly above the screen
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x0 << "," << c.y0 << " to " << c.x1 << "," << c.y1);

@@ -86,6 +86,15 @@ TEST(GfxFontLoad, RefusesBadFilesWithTheirMessage) {
       {"keyword", fnt_text(256, "font 8 2 10\n")},
       {"letters", "FONT 8 2 10\n0 0 0 3\n0 0 x 3\n"},
       {"empty", ""},
+      // Numbers no strip of at most 8192 pixels can use: damage, not a font.
+      {"advance 2^31 - 1", fnt_text(255) + "0 0 0 2147483647\n"},
+      {"advance -2^31", "FONT 8 2 10\n0 0 0 -2147483648\n" + fnt_text(255, "")},
+      {"advance 1025", fnt_text(255) + "0 0 0 1025\n"},
+      {"offset -1025", fnt_text(255) + "0 0 -1025 3\n"},
+      {"width past any strip", fnt_text(255) + "0 8193 0 3\n"},
+      {"strip x negative", fnt_text(255) + "-1 0 0 3\n"},
+      {"height 8193", fnt_text(256, "FONT 8 2 8193\n")},
+      {"ascent -2^31", fnt_text(256, "FONT -2147483648 2 10\n")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -94,6 +103,20 @@ TEST(GfxFontLoad, RefusesBadFilesWithTheirMessage) {
     OwnedFont o;
     EXPECT_FALSE(gfx_load_font(&o.f, d.path(), c.name));
     EXPECT_TRUE(log.has_line("bad font file " + d.dir.file(std::string(c.name) + ".fnt")));
+  }
+  // At the bounds the font is whole.
+  d.write("edges", fnt_text(254) + "8192 0 -1024 1024\n0 8192 1024 -1024\n");
+  {
+    OwnedFont o;
+    EXPECT_TRUE(gfx_load_font(&o.f, d.path(), "edges"));
+    EXPECT_EQ(o.f.glyphs.advance[254], 1024);
+    EXPECT_EQ(o.f.glyphs.width[255], 8192);
+  }
+  // A number out of bounds is not kept: the table stops before it.
+  {
+    OwnedFont o;
+    EXPECT_FALSE(gfx_load_font(&o.f, d.path(), "advance 2^31 - 1"));
+    EXPECT_EQ(o.f.glyphs.advance[255], 0);
   }
   // 255 lines: what was read stays in place.
   OwnedFont o;

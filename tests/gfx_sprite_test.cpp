@@ -68,6 +68,12 @@ TEST(GfxSpriteSheet, RefusesBadFilesWithTheirMessage) {
       {"lower", "sprite 4 16 16 0\n", "bad sprite file %s/spr/lower.spr"},
       {"blank", " SPRITE 4 16 16 0\n", "bad sprite file %s/spr/blank.spr"},
       {"nospr", nullptr, "cannot open %s/spr/nospr.spr"},
+      // Sizes and counts no picture of at most 8192 x 8192 can hold.
+      {"wide", "SPRITE 11 2147483647 32 0\n", "bad sprite file %s/spr/wide.spr"},
+      {"tall", "SPRITE 8 16 100000 0\n", "bad sprite file %s/spr/tall.spr"},
+      {"many", "SPRITE 8193 16 16 0\n", "bad sprite file %s/spr/many.spr"},
+      {"none", "SPRITE 0 16 16 0\n", "bad sprite file %s/spr/none.spr"},
+      {"negative", "SPRITE 4 -16 16 0\n", "bad sprite file %s/spr/negative.spr"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,6 +93,15 @@ TEST(GfxSpriteSheet, RefusesBadFilesWithTheirMessage) {
   EXPECT_EQ(s.s.frames, 4);
   EXPECT_EQ(s.s.frame_height, 16);
   EXPECT_EQ(s.s.transparent, 0);
+  // A size out of bounds is not kept: such a sheet draws nothing.
+  Sheet wide;
+  EXPECT_FALSE(gfx_load_sprite_sheet(&wide.s, d.path(), "wide"));
+  EXPECT_EQ(wide.s.frames, 11);
+  EXPECT_EQ(wide.s.frame_width, 0);
+  // At the bound the sheet is whole.
+  d.write("edge", 16, 32, 16, "SPRITE 8192 8192 8192 0\n");
+  Sheet edge;
+  EXPECT_TRUE(gfx_load_sprite_sheet(&edge.s, d.path(), "edge"));
   // No picture: the BMP loader says why and the .spr is never read.
   vt::write_file(d.dir.file("spr/lonely.spr"), std::string("SPRITE 1 1 1 0\n"));
   vt::LogCapture log;

@@ -1,11 +1,14 @@
 // options.txt: values taken, clamped or ignored line by line, and the file
 // written whole or not at all.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
 
+#include "log_capture.h"
 #include "settings/artwork.h"
 #include "settings/options.h"
 #include "test_support.h"
@@ -129,15 +132,51 @@ TEST_F(OptionsFile, MissingFileChangesNothing) {
   EXPECT_FALSE(cfg_options_read_once);
 }
 
-TEST_F(OptionsFile, FailedWriteLeavesTheOldFileWhole) {
+TEST_F(OptionsFile, FailedWriteLeavesTheOldFileWholeAndSaysWhy) {
   vt::write_file(dir.file("options.txt"), "deadzone 40\n");
   vt::make_dirs(dir.file("options.txt.tmp"));  // the temporary file cannot be made
   cfg_options.deadzone = 70;
-  cfg_write_options(dir.path.c_str());
+  {
+    vt::LogCapture log;
+    cfg_write_options(dir.path.c_str());
+    EXPECT_TRUE(log.has_line("cannot write " + dir.file("options.txt") + ": Is a directory"));
+  }
   EXPECT_EQ(vt::read_file(dir.file("options.txt")), "deadzone 40\n");
-  // A folder that does not exist gets nothing, silently.
+  // A folder that does not exist gets nothing, and a line that says so.
+  vt::LogCapture log;
   cfg_write_options((dir.path + "/missing").c_str());
   EXPECT_FALSE(vt::file_exists(dir.file("missing/options.txt")));
+  EXPECT_TRUE(log.has_line("cannot write " + dir.file("missing/options.txt") +
+                           ": No such file or directory"));
+}
+
+// A file longer than any real one (or a link to an endless device) is
+// refused whole, with its message, instead of being read for ever.
+TEST_F(OptionsFile, AFileBeyondOneMegabyteIsRefused) {
+  std::string big(1 << 20, '\n');
+  big.replace(big.size() - 12, 12, "deadzone 40\n");
+  read(big);  // exactly 1 MB: read
+  EXPECT_EQ(cfg_options.deadzone, 40);
+
+  cfg_options = cfg_default_options();
+  const struct {
+    const char* what;
+    std::function<void()> make;
+  } cases[] = {
+      {"one byte more", [&] { vt::write_file(dir.file("options.txt"), big + "\n"); }},
+      {"endless", [&] {
+         std::remove(dir.file("options.txt").c_str());
+         ASSERT_EQ(symlink("/dev/zero", dir.file("options.txt").c_str()), 0);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    vt::LogCapture log;
+    cfg_read_options(dir.path.c_str());
+    EXPECT_EQ(cfg_options.deadzone, 25);
+    EXPECT_TRUE(log.has_line("cannot read " + dir.file("options.txt") + ": longer than 1 MB"));
+  }
 }
 
 }  // namespace

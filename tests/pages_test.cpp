@@ -40,12 +40,14 @@ TEST(Strings, ThirtyFourLinesThenThanksThenScores) {
   EXPECT_EQ(sound_volume, 3);
   EXPECT_STREQ(high_scores[0].name, "Player 0");
 
-  // A second load appends to the thanks; without scores.txt it fails.
+  // A second load appends to the thanks; without scores.txt (the player's
+  // file) it still succeeds, with the default table.
   std::remove(dir.file("scores.txt").c_str());
   vt::LogCapture log;
-  EXPECT_FALSE(art_load_strings(dir.path.c_str()));
+  EXPECT_TRUE(art_load_strings(dir.path.c_str()));
   EXPECT_EQ(art_thanks_count, 6);
   EXPECT_TRUE(log.has_line("cannot open scores.txt"));
+  EXPECT_STREQ(high_scores[0].name, "Brindlex SW");
 }
 
 TEST(Strings, AShortOrMissingListStopsBeforeThanksAndScores) {
@@ -111,10 +113,16 @@ TEST(PageLines, EachKindReadsItsNumbers) {
       {"R", false, {}, nullptr},
       {"R ", false, {}, nullptr},
       {"R five numbers", false, {}, nullptr},
-      // Beyond 32 bits a number stops at the end of the range (2^32 + 10
-      // does not wrap to 10).
-      {"R 4294967306 -4294967306 1 2 3", true, {'R', INT32_MAX, INT32_MIN, 1, 2, 0, 0, 0, 3}, nullptr},
-      {"T 1 2 3 4 5 99999999999 big", true, {'T', 1, 2, 0, 0, 3, 4, 5, INT32_MAX}, "big"},
+      // Numbers far off any screen are damage: up to +-65536 they read,
+      // beyond that (2^32 + 10 included, which must not wrap to 10) the
+      // line is skipped.
+      {"R 65536 -65536 1 2 3", true, {'R', 65536, -65536, 1, 2, 0, 0, 0, 3}, nullptr},
+      {"R 65537 0 1 2 3", false, {}, nullptr},
+      {"R 4294967306 -4294967306 1 2 3", false, {}, nullptr},
+      {"R -2147483648 0 2147483647 10 240", false, {}, nullptr},
+      {"L 0 0 2147483647 2147483647 240", false, {}, nullptr},
+      {"T 2147483647 40 3 12 0 1 far", false, {}, nullptr},
+      {"T 1 2 3 4 5 99999999999 big", false, {}, nullptr},
   };
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.line);
@@ -163,12 +171,18 @@ TEST_F(Pages, ItemsInFileOrderWithBadLinesSkipped) {
   EXPECT_EQ(page.image_count, 0);
 }
 
-TEST_F(Pages, APageOfOnlyMalformedLinesFails) {
-  vt::write_file(dir.file("poem.txt"), std::string("T 1 2\nB\n\nQ 1 2 3 4\nxx\n"));
-  vt::LogCapture log;
-  EXPECT_FALSE(art_load_page(dir.path.c_str(), "poem", &page));
-  EXPECT_EQ(page.item_count, 0);
-  EXPECT_TRUE(log.lines.empty());
+// Nothing to draw makes the page fail, and the message says which file.
+TEST_F(Pages, APageWithNoReadableLineFailsWithItsMessage) {
+  const char* const texts[] = {"T 1 2\nB\n\nQ 1 2 3 4\nxx\n", "", "\n\r\n",
+                               "L 0 0 2147483647 2147483647 240\n"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    vt::write_file(dir.file("poem.txt"), std::string(text));
+    vt::LogCapture log;
+    EXPECT_FALSE(art_load_page(dir.path.c_str(), "poem", &page));
+    EXPECT_EQ(page.item_count, 0);
+    EXPECT_TRUE(log.has_line(dir.file("poem.txt") + " has no lines I can read"));
+  }
 }
 
 TEST_F(Pages, AMissingPageIsLoggedAndLeavesThePageAlone) {

@@ -1,6 +1,7 @@
 // scores.txt: the reader's clamping and partial reads, the writer and the
 // reset.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -71,36 +72,83 @@ TEST_F(Scores, SettingsOutOfRangeAreClamped) {
   }
 }
 
-TEST_F(Scores, BadSettingLinesStopBeforeTheRows) {
+// The default row i, as a reset makes it.
+void expect_default_row(int i) {
+  EXPECT_STREQ(high_scores[i].name, "Brindlex SW") << i;
+  EXPECT_EQ(high_scores[i].score, 10000 - 1000 * i) << i;
+  EXPECT_EQ(high_scores[i].wave, 1) << i;
+}
+
+// A damaged line is read over: its setting keeps the default (volume 2,
+// music 1), its row the default row, and every other line still reads.
+TEST_F(Scores, BadLinesKeepTheirDefaultsAndTheRestStillReads) {
   const struct {
     const char* text;
     int volume, music;
   } cases[] = {
-      {" volume 3\nmusic 1\n", 4, 0},  // the word must start the line
-      {"Volume 3\nmusic 1\n", 4, 0},
-      {"volume 3\nmusik 1\n", 3, 0},   // the volume that parsed is kept
-      {"volume 8\n", 2, 0},            // ...and clamped
-      {"", 4, 0},
+      {" volume 3\nmusic 0\n", 2, 0},  // the word must start the line
+      {"Volume 3\nmusic 0\n", 2, 0},
+      {"volume 3\nmusik 0\n", 3, 1},
+      {"volume 8\nmusic\n", 2, 1},     // out of range, and no number
   };
   for (const auto& c : cases) {
     old_table();
     EXPECT_FALSE(read(c.text + rows(0, 10))) << c.text;
     EXPECT_EQ(sound_volume, c.volume) << c.text;
     EXPECT_EQ(music_on, c.music) << c.text;
-    EXPECT_STREQ(high_scores[0].name, "Old 0") << c.text;
+    EXPECT_STREQ(high_scores[0].name, "Row 0") << c.text;
+    EXPECT_STREQ(high_scores[9].name, "Row 9") << c.text;
   }
-}
-
-TEST_F(Scores, ARowWithoutItsSecondTabEndsTheReadWithEarlierRowsKept) {
-  EXPECT_FALSE(read("volume 1\nmusic 1\n" + rows(0, 3) + "Broken\t123\n" + rows(4, 10)));
-  EXPECT_STREQ(high_scores[2].name, "Row 2");
-  EXPECT_EQ(high_scores[2].score, 898);
-  for (int i = 3; i < 10; i++) EXPECT_STREQ(high_scores[i].name, ("Old " + std::to_string(i)).c_str());
 
   old_table();
-  EXPECT_FALSE(read("volume 1\nmusic 1\n" + rows(0, 9)));  // a row short
-  EXPECT_STREQ(high_scores[8].name, "Row 8");
-  EXPECT_STREQ(high_scores[9].name, "Old 9");
+  EXPECT_FALSE(read("volume 1\nmusic 0\n" + rows(0, 3) + "Broken\t123\n" + rows(4, 10)));
+  EXPECT_STREQ(high_scores[2].name, "Row 2");
+  EXPECT_EQ(high_scores[2].score, 898);
+  expect_default_row(3);
+  EXPECT_STREQ(high_scores[4].name, "Row 4");
+  EXPECT_EQ(high_scores[9].wave, 10);
+  EXPECT_EQ(sound_volume, 1);
+  EXPECT_EQ(music_on, 0);
+}
+
+// Cut short, emptied or damaged: what reads is kept, the rest is the
+// default table, one line says so, and the file is kept as it was beside.
+TEST_F(Scores, ADamagedFileIsKeptBesideAndPlayGoesOn) {
+  const std::string whole = "volume 4\nmusic 0\n" + rows(0, 10);
+  const struct {
+    const char* what;
+    std::string text;
+    int rows_read;  // rows 0..rows_read - 1 come from the file
+    int volume;
+  } cases[] = {
+      {"cut in a row", whole.substr(0, whole.find("Row 6") + 7), 6, 4},
+      {"cut after the settings", "volume 4\nmusic 0\n", 0, 4},
+      {"empty", "", 0, 2},
+      {"binary", std::string("\x01\x02\0\xff\n\n", 6), 0, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    old_table();
+    vt::LogCapture log;
+    EXPECT_FALSE(read(c.text));
+    EXPECT_TRUE(log.has_line("scores.txt is damaged: using the default table for the rest"));
+    for (int i = 0; i < 10; i++) {
+      if (i < c.rows_read)
+        EXPECT_STREQ(high_scores[i].name, ("Row " + std::to_string(i)).c_str());
+      else
+        expect_default_row(i);
+    }
+    EXPECT_EQ(sound_volume, c.volume);
+    EXPECT_EQ(vt::read_file(dir.file("scores.txt.damaged")), c.text);
+    EXPECT_EQ(vt::read_file(dir.file("scores.txt")), c.text);  // untouched until a write
+    EXPECT_FALSE(vt::file_exists(dir.file("scores.txt.damaged.tmp")));
+  }
+  // A whole file reads without a word and keeps no copy of itself.
+  std::remove(dir.file("scores.txt.damaged").c_str());
+  vt::LogCapture log;
+  EXPECT_TRUE(read(whole));
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_FALSE(vt::file_exists(dir.file("scores.txt.damaged")));
 }
 
 TEST_F(Scores, RowFieldsFollowTheirRules) {
@@ -132,13 +180,15 @@ TEST_F(Scores, RowFieldsFollowTheirRules) {
   EXPECT_NE(written.find("Blanks  and  all\t-42\t3\n"), std::string::npos);
 }
 
-TEST_F(Scores, AMissingFileIsLoggedAndChangesNothing) {
-  sound_volume = 9;  // not even clamped
+TEST_F(Scores, AMissingFileGivesTheDefaults) {
   vt::LogCapture log;
   EXPECT_FALSE(cfg_read_scores(dir.path.c_str()));
   EXPECT_TRUE(log.has_line("cannot open scores.txt"));
-  EXPECT_EQ(sound_volume, 9);
-  EXPECT_STREQ(high_scores[0].name, "Old 0");
+  EXPECT_TRUE(log.has_line("scores.txt is missing: using the default table"));
+  EXPECT_EQ(sound_volume, 2);
+  EXPECT_EQ(music_on, 1);
+  for (int i = 0; i < 10; i++) expect_default_row(i);
+  EXPECT_FALSE(vt::file_exists(dir.file("scores.txt.damaged")));
 }
 
 TEST_F(Scores, WritingAndReadingBackGivesTheSameTable) {
@@ -169,11 +219,24 @@ TEST_F(Scores, ATabInANameIsWrittenAsABlank) {
   EXPECT_EQ(high_scores[0].score, 7);
 }
 
-TEST_F(Scores, AnUnwritableFolderIsSkippedSilently) {
+TEST_F(Scores, AWriteThatFailsSaysSoAndKeepsTheTable) {
+  {
+    vt::LogCapture log;
+    const std::string folder = dir.file("no/such/folder");
+    cfg_write_scores(folder.c_str());
+    EXPECT_TRUE(log.has_line("cannot write " + folder + "/scores.txt: No such file or directory"));
+    EXPECT_STREQ(high_scores[0].name, "Old 0");
+  }
+  // A full disk: the temporary file takes its bytes and then cannot keep
+  // them. The old file stays whole, the temporary one goes, and the line
+  // says why.
+  vt::write_file(dir.file("scores.txt"), std::string("volume 1\n"));
+  ASSERT_EQ(symlink("/dev/full", dir.file("scores.txt.tmp").c_str()), 0);
   vt::LogCapture log;
-  cfg_write_scores(dir.file("no/such/folder").c_str());
-  EXPECT_TRUE(log.lines.empty());
-  EXPECT_STREQ(high_scores[0].name, "Old 0");
+  cfg_write_scores(dir.path.c_str());
+  EXPECT_TRUE(log.has_line("cannot write " + dir.file("scores.txt") + ": No space left on device"));
+  EXPECT_EQ(vt::read_file(dir.file("scores.txt")), "volume 1\n");
+  EXPECT_FALSE(vt::file_exists(dir.file("scores.txt.tmp")));
 }
 
 TEST_F(Scores, ResetWritesTheDefaultTableToTheArtworkFolder) {

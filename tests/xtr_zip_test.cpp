@@ -161,28 +161,42 @@ TEST(XtrZip, WhatIsNotAZip) {
   wr_set_le32(&b, at.end_offset + WR_ZIP_END_DIR_SIZE,
               (uint32_t)(good.size() - at.central_offset + 1));
   cases.push_back({"directory past the end", b});
+  for (const Case& c : cases) EXPECT_EQ(open_message(c.bytes), NOT_A_ZIP) << c.what;
+}
+
+// Every record the end record announces must be there, whole, inside the
+// directory; one flipped byte anywhere in a record's frame is a damaged zip,
+// never a shorter one.
+TEST(XtrZip, AMissingOrBrokenDirectoryRecordIsDamage) {
+  WrZipLayout at;
+  const WrBytes good = wr_zip(forks(""), "", &at);
+  const std::string damaged = "the zip is damaged (bad directory record)";
+  struct Case {
+    const char* what;
+    WrBytes bytes;
+  };
+  std::vector<Case> cases;
+  WrBytes b = good;
+  b[at.central_offsets[2]] ^= 0x5C;
+  cases.push_back({"third record's signature", b});
   b = good;
   b[at.central_offsets[0]] = 'X';
-  cases.push_back({"first record unsigned", b});
+  cases.push_back({"first record's signature", b});
+  b = good;
+  wr_set_le16(&b, at.end_offset + WR_ZIP_END_ENTRIES, (uint16_t)(at.central_offsets.size() + 1));
+  cases.push_back({"one more announced than there are", b});
+  b = good;
+  wr_set_le16(&b, at.central_offsets.back() + 28, 0xFFFF);
+  cases.push_back({"last name runs past the directory", b});
   b = good;
   wr_set_le32(&b, at.end_offset + WR_ZIP_END_DIR_OFFSET, (uint32_t)at.end_offset + 10);
   wr_set_le32(&b, at.end_offset + WR_ZIP_END_DIR_SIZE, 0);
   cases.push_back({"record header does not fit", b});
-  for (const Case& c : cases) EXPECT_EQ(open_message(c.bytes), NOT_A_ZIP) << c.what;
-}
+  for (const Case& c : cases) EXPECT_EQ(open_message(c.bytes), damaged) << c.what;
 
-TEST(XtrZip, DirectoryWalkStopsAtDamageButKeepsWhatItRead) {
-  WrZipLayout at;
-  WrBytes zip = wr_zip(forks(""), "", &at);
-  zip[at.central_offsets[2]] = 'X';
-  ZipArchive a = archive_of(zip);
-  EXPECT_EQ(xtr_try([&] {
-              xtr_zip_open(&a);
-              EXPECT_EQ(a.entry_count, 2);
-            }),
-            "");
   // Fewer entries announced than present: only those are read.
-  zip = wr_zip(forks(""), "", &at);
+  WrBytes zip = wr_zip(forks(""), "", &at);
+  ZipArchive a;
   wr_set_le16(&zip, at.end_offset + WR_ZIP_END_ENTRIES, 1);
   a = archive_of(zip);
   EXPECT_EQ(xtr_try([&] {

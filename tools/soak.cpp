@@ -227,15 +227,16 @@ bool parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (!parse(argc, argv)) return usage();
-  // Only warnings: the game's milestones (a headless run has no window to
-  // capture the mouse in, for one) are not news here.
-  SDL_SetLogPriorities(SDL_LOG_PRIORITY_WARN);
   vt::TempDir scores;
   std::string error;
+  // The load speaks (it names every file it refuses, and why); then only
+  // warnings: the game's milestones (a headless run has no window to
+  // capture the mouse in, for one) are not news here.
   if (!vt::game_headless_up(soak.artwork, scores.path, &error)) {
     std::fprintf(stderr, "soak: %s\n", error.c_str());
     return 1;
   }
+  SDL_SetLogPriorities(SDL_LOG_PRIORITY_WARN);
   if (!soak.png_dir.empty()) vt::make_dirs(soak.png_dir);
   if (!soak.trace_path.empty() && !(soak.trace = std::fopen(soak.trace_path.c_str(), "w"))) {
     std::fprintf(stderr, "soak: cannot write %s\n", soak.trace_path.c_str());

@@ -39,6 +39,8 @@ constexpr uint64_t END_SIZE = 22;
 constexpr uint64_t END_SEARCH = END_SIZE + 65535 + 1;  // 65,558 bytes back
 constexpr uint64_t CENTRAL_SIZE = 46;
 constexpr uint64_t LOCAL_SIZE = 30;
+// A deflate stream can grow 1032-fold at most (258 bytes from two bits).
+constexpr uint64_t DEFLATE_MAX_RATIO = 1032;
 
 const char TITLES[] = ".rsrc/Vorpane Titles";
 constexpr size_t TITLES_LEN = sizeof TITLES - 1;
@@ -141,11 +143,18 @@ void xtr_zip_open(ZipArchive* zip) {
   uint64_t names_total = 0;
   int count = 0;
   uint64_t pos = dir_offset;
-  while (pos + CENTRAL_SIZE <= size && (uint32_t)count < announced) {
+  // Every record the end record announces must be there, whole, inside the
+  // directory: a record that is not is damage (one flipped byte in a
+  // signature would otherwise drop that entry and every one after it
+  // without a word).
+  const uint64_t dir_end = dir_offset + dir_size;
+  while ((uint32_t)count < announced) {
     const uint8_t* r = d + pos;
-    if (le32(r) != SIG_CENTRAL) break;
+    if (pos + CENTRAL_SIZE > dir_end || le32(r) != SIG_CENTRAL)
+      xtr_fail("the zip is damaged (bad directory record)");
     uint32_t n = le16(r + 28);
-    if (pos + CENTRAL_SIZE + n > size) break;
+    if (pos + CENTRAL_SIZE + n + le16(r + 30) + le16(r + 32) > dir_end)
+      xtr_fail("the zip is damaged (bad directory record)");
     ZipEntry* e = &entries[count];
     e->method = le16(r + 10);
     e->crc32 = le32(r + 16);
@@ -214,9 +223,14 @@ uint8_t* xtr_zip_read_entry(const ZipArchive* zip, int index, uint64_t* size) {
     xtr_fail("the zip is damaged (entry runs past the end)");
 
   uint64_t n = e->uncompressed_size;
+  // The sizes are checked before the block is had: no entry can hold more
+  // than its method can make of its bytes (deflate at most 1032 to 1).
+  if (e->method == 0 && e->compressed_size != e->uncompressed_size)
+    xtr_fail("the zip is damaged (stored size)");
+  if (e->method == 8 && n > (uint64_t)e->compressed_size * DEFLATE_MAX_RATIO + DEFLATE_MAX_RATIO)
+    xtr_fail("the zip is damaged (entry size)");
   uint8_t* out = (uint8_t*)xtr_alloc(n + 1);
   if (e->method == 0) {
-    if (e->compressed_size != e->uncompressed_size) xtr_fail("the zip is damaged (stored size)");
     std::memcpy(out, zip->data + start, (size_t)n);
   } else if (e->method == 8) {
     xtr_inflate(zip->data + start, e->compressed_size, out, n);

@@ -7,7 +7,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "gfx/bmp_check.h"
 #include "gfx/clip.h"
+
+namespace {
+
+// SDL does not always say why a load failed; a refusal still gives a reason.
+const char* reason_or(const char* error, const char* fallback) {
+  return error && error[0] ? error : fallback;
+}
+
+}  // namespace
 
 bool gfx_load_bmp_at(Bitmap* bitmap, const char* folder, const char* name_fmt, ...) {
   char path[PLAT_PATH_BYTES];
@@ -21,9 +31,32 @@ bool gfx_load_bmp_at(Bitmap* bitmap, const char* folder, const char* name_fmt, .
 }
 
 bool gfx_load_bmp(Bitmap* bitmap, const char* path) {
-  SDL_Surface* surface = SDL_LoadBMP(path);
+  SDL_IOStream* io = SDL_IOFromFile(path, "rb");
+  if (!io) {
+    SDL_Log("cannot load %s: %s", path, reason_or(SDL_GetError(), "cannot open the file"));
+    return false;
+  }
+  return gfx_load_bmp_io(bitmap, io, path);
+}
+
+bool gfx_load_bmp_io(Bitmap* bitmap, SDL_IOStream* io, const char* path) {
+  // SDL_LoadBMP allocates whatever the header claims; the header is checked
+  // against the file first.
+  const Sint64 start = SDL_TellIO(io);
+  if (const char* why = gfx_check_bmp(io)) {
+    SDL_CloseIO(io);
+    SDL_Log("cannot load %s: %s", path, why);
+    return false;
+  }
+  if (SDL_SeekIO(io, start, SDL_IO_SEEK_SET) != start) {
+    SDL_CloseIO(io);
+    SDL_Log("cannot load %s: %s", path, "cannot read the file");
+    return false;
+  }
+  SDL_ClearError();
+  SDL_Surface* surface = SDL_LoadBMP_IO(io, true);
   if (!surface) {
-    SDL_Log("cannot load %s: %s", path, SDL_GetError());
+    SDL_Log("cannot load %s: %s", path, reason_or(SDL_GetError(), "damaged picture"));
     return false;
   }
   if (surface->format != SDL_PIXELFORMAT_INDEX8) {

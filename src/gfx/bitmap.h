@@ -14,6 +14,8 @@
 #include "platform/path.h"
 #include "platform/screen.h"
 
+struct SDL_IOStream;
+
 struct Bitmap {
   int32_t width = 0, height = 0;
   uint8_t* pixels = nullptr;  // width x height indices, row-major, top row first
@@ -25,6 +27,11 @@ struct Bitmap {
 // leaves the bitmap as it was. Logs "cannot load %s: %s" or
 // "%s is not an 8-bit indexed BMP" on failure.
 bool gfx_load_bmp(Bitmap* bitmap, const char* path);
+// The same from an open stream (closed before the call returns); path names
+// the picture in messages. The headers are checked first (gfx_check_bmp), so
+// a header that claims more than the file holds is refused with its reason
+// and nothing of its size is allocated.
+bool gfx_load_bmp_io(Bitmap* bitmap, SDL_IOStream* io, const char* path);
 // The same for folder/name (name formatted); a path too long to form fails
 // like a file that cannot be opened ("cannot load %s: path too long").
 bool gfx_load_bmp_at(Bitmap* bitmap, const char* folder, const char* name_fmt, ...)

@@ -4,6 +4,7 @@
 
 #include <SDL3/SDL.h>
 
+#include "gfx/bmp_check.h"
 #include "gfx/clip.h"
 #include "gfx/text_scan.h"
 #include "platform/text.h"
@@ -56,13 +57,24 @@ void draw_builtin(int x, int y, const char* text, uint8_t index, int scale) {
 
 bool gfx_parse_font_table(Font* font, const char* data, size_t size) {
   TextScan s = gfx_scan_begin(data, size);
-  if (!gfx_scan_word(&s, "FONT") || !gfx_scan_int(&s, &font->ascent) ||
-      !gfx_scan_int(&s, &font->descent) || !gfx_scan_int(&s, &font->height))
+  // The strip is at most GFX_BMP_MAX_SIDE on each side, so no glyph reaches
+  // beyond it, and no glyph moves the pen or stands off from it by more than
+  // GFX_GLYPH_STEP_MAX; a number past these is damage, not a font, and is
+  // not kept.
+  const int32_t side = GFX_BMP_MAX_SIDE, step = GFX_GLYPH_STEP_MAX;
+  auto read = [&s](int32_t* out, int32_t lo, int32_t hi) {
+    int32_t v;
+    if (!gfx_scan_int(&s, &v) || v < lo || v > hi) return false;
+    *out = v;
+    return true;
+  };
+  if (!gfx_scan_word(&s, "FONT") || !read(&font->ascent, -side, side) ||
+      !read(&font->descent, -side, side) || !read(&font->height, 0, side))
     return false;
   GlyphTable& g = font->glyphs;
   for (int c = 0; c < 256; c++) {
-    if (!gfx_scan_int(&s, &g.strip_x[c]) || !gfx_scan_int(&s, &g.width[c]) ||
-        !gfx_scan_int(&s, &g.x_offset[c]) || !gfx_scan_int(&s, &g.advance[c]))
+    if (!read(&g.strip_x[c], 0, side) || !read(&g.width[c], 0, side) ||
+        !read(&g.x_offset[c], -step, step) || !read(&g.advance[c], -step, step))
       return false;
   }
   return true;

@@ -13,6 +13,7 @@
 
 #include <SDL3/SDL.h>
 
+#include "gfx/bmp_check.h"
 #include "gfx/clip.h"
 #include "gfx/text_scan.h"
 #include "platform/text.h"
@@ -115,7 +116,16 @@ bool gfx_parse_sprite_desc(SpriteSheet* sheet, const char* data, size_t size) {
   const bool ok = gfx_scan_int(&s, &sheet->frames) && gfx_scan_int(&s, &sheet->frame_width) &&
                   gfx_scan_int(&s, &sheet->frame_height) && gfx_scan_int(&s, &transparent);
   sheet->transparent = (uint8_t)(transparent & 0xFF);
-  return ok;
+  // A sheet's picture is at most GFX_BMP_MAX_SIDE on each side, so no frame
+  // (nor count of frames) can be larger; larger numbers are damage.
+  // Such a number is not kept: the sheet then draws nothing.
+  bool sane = true;
+  int32_t* const sizes[] = {&sheet->frames, &sheet->frame_width, &sheet->frame_height};
+  for (int32_t* v : sizes) {
+    if (*v > GFX_BMP_MAX_SIDE || *v < 0) *v = 0;
+    sane = sane && *v >= 1;
+  }
+  return ok && sane;
 }
 
 bool gfx_load_sprite_sheet(SpriteSheet* sheet, const char* folder, const char* name) {

@@ -29,7 +29,8 @@ struct SpriteSheet {
 bool gfx_load_sprite_sheet(SpriteSheet* sheet, const char* folder, const char* name);
 // Reads the description line held in data (size bytes, no terminator
 // needed) into the sheet's frame fields; false unless all four numbers are
-// there.
+// there and the count and the frame's sides are 1..GFX_BMP_MAX_SIDE (a
+// number beyond that bound is damage and reads as 0).
 bool gfx_parse_sprite_desc(SpriteSheet* sheet, const char* data, size_t size);
 
 // The frame's top-left pixel lands at (x, y).

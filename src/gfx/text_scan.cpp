@@ -78,7 +78,12 @@ char* gfx_read_text_at(char (&path)[PLAT_PATH_BYTES], size_t* size, const char* 
   va_start(ap, name_fmt);
   const bool fits = plat_vjoin_path(path, folder, name_fmt, ap);
   va_end(ap);
-  char* text = fits ? (char*)SDL_LoadFile(path, size) : nullptr;
-  if (!text) SDL_Log("cannot open %s", path);
-  return text;
+  const char* why = PLAT_CANNOT_OPEN;
+  char* text = fits ? plat_read_text_file(path, size, &why) : nullptr;
+  if (text) return text;
+  if (why == PLAT_CANNOT_OPEN)
+    SDL_Log("cannot open %s", path);
+  else
+    SDL_Log("cannot read %s: %s", path, why);
+  return nullptr;
 }

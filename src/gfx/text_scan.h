@@ -39,7 +39,9 @@ void gfx_scan_skip_line(TextScan* s);
 bool gfx_scan_line(TextScan* s, const char** line, size_t* len);
 // Reads the whole file folder/name (name formatted) into a buffer that the
 // caller frees with SDL_free. When the path is too long or the file cannot
-// be read, logs "cannot open %s" and answers null. The path is left in path
+// be opened, logs "cannot open %s" and answers null; a file that cannot be
+// read or is longer than PLAT_TEXT_FILE_MAX gets "cannot read %s: %s" with
+// the reason. The path is left in path
 // for the caller's own messages.
 char* gfx_read_text_at(char (&path)[PLAT_PATH_BYTES], size_t* size, const char* folder,
                        const char* name_fmt, ...) PLAT_PRINTF(4, 5);

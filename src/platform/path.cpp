@@ -1,5 +1,7 @@
 #include "platform/path.h"
 
+#include <SDL3/SDL.h>
+
 #include <cstdarg>
 #include <cstdio>
 
@@ -47,4 +49,49 @@ bool plat_file_exists(const char* path) {
   if (!f) return false;
   std::fclose(f);
   return true;
+}
+
+const char* const PLAT_CANNOT_OPEN = "cannot open the file";
+
+char* plat_read_text_file(const char* path, size_t* size, const char** why) {
+  const char* unused;
+  if (!why) why = &unused;
+  *size = 0;
+  FILE* f = std::fopen(path, "rb");
+  if (!f) {
+    *why = PLAT_CANNOT_OPEN;
+    return nullptr;
+  }
+  // One byte past the bound tells a file that is too long; the block grows
+  // as the bytes come, so a short file costs a small block.
+  size_t room = 4096, held = 0;
+  char* text = (char*)SDL_malloc(room + 1);
+  bool failed = !text;
+  while (!failed) {
+    if (held == room) {
+      if (room > PLAT_TEXT_FILE_MAX) break;
+      room = room * 2 > PLAT_TEXT_FILE_MAX + 1 ? PLAT_TEXT_FILE_MAX + 1 : room * 2;
+      char* bigger = (char*)SDL_realloc(text, room + 1);
+      if (!bigger) {
+        failed = true;
+        break;
+      }
+      text = bigger;
+    }
+    const size_t got = std::fread(text + held, 1, room - held, f);
+    held += got;
+    if (got == 0) {
+      failed = std::ferror(f) != 0;
+      break;
+    }
+  }
+  std::fclose(f);
+  if (failed || held > PLAT_TEXT_FILE_MAX) {
+    SDL_free(text);
+    *why = failed ? "cannot read the file" : "longer than 1 MB";
+    return nullptr;
+  }
+  text[held] = '\0';
+  *size = held;
+  return text;
 }

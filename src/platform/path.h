@@ -20,3 +20,15 @@ bool plat_vjoin_path(char (&out)[PLAT_PATH_BYTES], const char* folder, const cha
                      va_list ap) PLAT_PRINTF(3, 0);
 // Whether path names a file that can be opened for reading.
 bool plat_file_exists(const char* path);
+
+// The most a text file of the game's (options, scores, the artwork's text
+// files) may hold; real ones are a few KB. A longer file (or a link to an
+// endless device) is refused, never read to its end.
+constexpr size_t PLAT_TEXT_FILE_MAX = 1 << 20;
+// Reads the whole file at path into a fresh SDL_malloc block with a
+// terminator after its size bytes (free with SDL_free). Null when the file
+// cannot be opened or read, or holds more than PLAT_TEXT_FILE_MAX bytes; then
+// *why (when given) says which, in words for a message: PLAT_CANNOT_OPEN
+// itself when the file is not there to open.
+extern const char* const PLAT_CANNOT_OPEN;
+char* plat_read_text_file(const char* path, size_t* size, const char** why = nullptr);

@@ -2,26 +2,49 @@
 
 #include <SDL3/SDL.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #if !defined(_WIN32)
 #include <unistd.h>
 #endif
 
+#include "platform/log.h"
 #include "platform/path.h"
 
 bool cfg_replace_file(const char* path, const void* data, size_t size) {
   char tmp[PLAT_PATH_BYTES];
-  if (!plat_path(tmp, "%s.tmp", path)) return false;
+  if (!plat_path(tmp, "%s.tmp", path)) {
+    plat_log("cannot write %s: %s", path, "path too long");
+    return false;
+  }
+  // The first failure's reason, for the one line that says the file was not
+  // written (a full disk shows here, at the write, the flush or the sync).
+  const char* why = nullptr;
+  auto failed = [&why](bool bad) {
+    if (bad && !why) why = errno ? std::strerror(errno) : "write failed";
+    return bad;
+  };
+  errno = 0;
   FILE* f = std::fopen(tmp, "wb");
-  if (!f) return false;
-  bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
-  ok = std::fflush(f) == 0 && ok;
+  if (failed(!f)) {
+    plat_log("cannot write %s: %s", path, why);
+    return false;
+  }
+  bool ok = !failed(size != 0 && std::fwrite(data, 1, size, f) != size);
+  ok = !failed(std::fflush(f) != 0) && ok;
 #if !defined(_WIN32)
-  ok = ok && fsync(fileno(f)) == 0;
+  ok = ok && !failed(fsync(fileno(f)) != 0);
 #endif
-  ok = std::fclose(f) == 0 && ok;
-  if (ok) ok = SDL_RenamePath(tmp, path);
-  if (!ok) std::remove(tmp);
+  ok = !failed(std::fclose(f) != 0) && ok;
+  if (ok && !SDL_RenamePath(tmp, path)) {
+    ok = false;
+    why = SDL_GetError();
+  }
+  if (!ok) {
+    std::remove(tmp);
+    plat_log("cannot write %s: %s", path, why && why[0] ? why : "rename failed");
+  }
   return ok;
 }

@@ -5,5 +5,6 @@
 #include <cstddef>
 
 // Writes size bytes to path through "<path>.tmp" and a rename.
-// False (and the old file untouched) when any step fails.
+// False (and the old file untouched) when any step fails; then one log line
+// (shown on the diagnostics page) says "cannot write PATH: REASON".
 bool cfg_replace_file(const char* path, const void* data, size_t size);

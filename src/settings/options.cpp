@@ -1,6 +1,7 @@
 #include "settings/options.h"
 
-#include <cstdio>
+#include <SDL3/SDL.h>
+
 #include <cstring>
 
 #include "gfx/text_scan.h"
@@ -8,6 +9,7 @@
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/file_write.h"
+#include "settings/text_lines.h"
 
 Options cfg_default_options() {
   Options o{};
@@ -86,15 +88,24 @@ void apply_line(const char* line) {
 
 void cfg_read_options(const char* folder) {
   char path[PLAT_PATH_BYTES];
-  FILE* f = plat_join_path(path, folder, "options.txt") ? std::fopen(path, "rb") : nullptr;
-  if (!f) return;
+  if (!plat_join_path(path, folder, "options.txt")) return;
+  size_t size = 0;
+  const char* why = PLAT_CANNOT_OPEN;
+  char* text = plat_read_text_file(path, &size, &why);
+  if (!text) {
+    // No file is the first start; a file that cannot be read (or never
+    // ends) is refused whole and the settings keep their defaults.
+    if (why != PLAT_CANNOT_OPEN) SDL_Log("cannot read %s: %s", path, why);
+    return;
+  }
   // A longer line arrives in 255-byte pieces, each read as a line of its own.
+  TextLines lines = cfg_lines_from_memory(text, size);
   char line[256];
-  while (std::fgets(line, sizeof line, f)) {
+  while (cfg_read_line(&lines, line, sizeof line)) {
     plat_chomp(line);
     apply_line(line);
   }
-  std::fclose(f);
+  SDL_free(text);
   cfg_options_read_once = true;
 }
 

@@ -2,7 +2,6 @@
 
 #include <SDL3/SDL.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "gfx/text_scan.h"
@@ -31,16 +30,24 @@ void free_items(PageItem* items, int count) {
   SDL_free(items);
 }
 
-// Opens folder/name for reading; null when the path is too long or the
-// file cannot be opened. The path is left in path for messages.
-FILE* open_in(char (&path)[PLAT_PATH_BYTES], const char* folder, const char* name_fmt, ...)
-    PLAT_PRINTF(3, 4);
-FILE* open_in(char (&path)[PLAT_PATH_BYTES], const char* folder, const char* name_fmt, ...) {
+// Reads folder/name whole into a fresh block (SDL_free); null when the path
+// is too long, the file cannot be opened or it is longer than any real file.
+// The path is left in path for messages; quiet says nothing of a missing file.
+char* read_in(char (&path)[PLAT_PATH_BYTES], size_t* size, bool quiet, const char* folder,
+              const char* name_fmt, ...) PLAT_PRINTF(5, 6);
+char* read_in(char (&path)[PLAT_PATH_BYTES], size_t* size, bool quiet, const char* folder,
+              const char* name_fmt, ...) {
   va_list ap;
   va_start(ap, name_fmt);
   const bool fits = plat_vjoin_path(path, folder, name_fmt, ap);
   va_end(ap);
-  return fits ? std::fopen(path, "rb") : nullptr;
+  const char* why = PLAT_CANNOT_OPEN;
+  char* text = fits ? plat_read_text_file(path, size, &why) : nullptr;
+  if (!text && why != PLAT_CANNOT_OPEN)
+    SDL_Log("cannot read %s: %s", path, why);
+  else if (!text && !quiet)
+    SDL_Log("cannot open %s", path);
+  return text;
 }
 
 }  // namespace
@@ -68,22 +75,22 @@ void art_parse_thanks(TextLines* lines) {
 
 bool art_load_strings(const char* folder) {
   char path[PLAT_PATH_BYTES];
-  FILE* f = open_in(path, folder, "strings.txt");
-  if (!f) {
-    SDL_Log("cannot open %s", path);
-    return false;
-  }
-  TextLines lines = cfg_lines_from_file(f);
+  size_t size = 0;
+  char* text = read_in(path, &size, false, folder, "strings.txt");
+  if (!text) return false;
+  TextLines lines = cfg_lines_from_memory(text, size);
   bool complete = art_parse_strings(&lines);
-  std::fclose(f);
+  SDL_free(text);
   if (!complete) return false;
 
-  if (FILE* t = open_in(path, folder, "thanks.txt")) {
-    TextLines thanks = cfg_lines_from_file(t);
+  if (char* thanks_text = read_in(path, &size, true, folder, "thanks.txt")) {
+    TextLines thanks = cfg_lines_from_memory(thanks_text, size);
     art_parse_thanks(&thanks);
-    std::fclose(t);
+    SDL_free(thanks_text);
   }
-  return cfg_read_scores(folder);
+  // scores.txt is the player's file: however it reads, the artwork is whole.
+  cfg_read_scores(folder);
+  return true;
 }
 
 bool art_parse_page_line(const char* line, PageItem* item) {
@@ -104,7 +111,7 @@ bool art_parse_page_line(const char* line, PageItem* item) {
   const int count = item->kind == 'T' ? 6 : 5;
   for (int i = 0; i < count; i++) {
     int32_t v;
-    if (!gfx_scan_int(&s, &v)) {
+    if (!gfx_scan_int(&s, &v) || v < -PAGE_NUMBER_MAX || v > PAGE_NUMBER_MAX) {
       *item = PageItem{};
       return false;
     }
@@ -151,18 +158,17 @@ void art_free_page_items(Page* page) {
 
 bool art_load_page(const char* folder, const char* name, Page* page) {
   char path[PLAT_PATH_BYTES];
-  FILE* f = open_in(path, folder, "%s.txt", name);
-  if (!f) {
-    SDL_Log("cannot open %s", path);
-    return false;
-  }
-  TextLines lines = cfg_lines_from_file(f);
+  size_t size = 0;
+  char* text = read_in(path, &size, false, folder, "%s.txt", name);
+  if (!text) return false;
+  TextLines lines = cfg_lines_from_memory(text, size);
   PageItem* items = nullptr;
   int count = art_parse_page(&lines, &items);
-  std::fclose(f);
+  SDL_free(text);
   art_free_page_items(page);
   page->items = items;
   page->item_count = count;
+  if (count == 0) SDL_Log("%s has no lines I can read", path);
 
   for (int n = 0; n < PAGE_IMAGES; n++) {
     if (!plat_join_path(path, folder, "%s_img%d.bmp", name, n) || !plat_file_exists(path) ||

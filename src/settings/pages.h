@@ -11,7 +11,9 @@
 //                  T x y font size style colour text   text to the line end
 //                  B x y image width height            an image of the page
 //                  R|F|L|... x y x2 y2 colour          rectangles and lines
-//                a line that does not give its numbers is skipped.
+//                a line that does not give its numbers is skipped, and so
+//                is one with a number beyond +-PAGE_NUMBER_MAX (far off any
+//                screen: such a line is damage, not a drawing).
 //   <page>_img<n>.bmp  the page's images 0..7, 8-bit indexed; the list stops
 //                at the first one missing or unloadable.
 #pragma once
@@ -22,6 +24,7 @@ struct TextLines;
 constexpr int ART_STRINGS = 34;
 constexpr int ART_THANKS_MAX = 128;
 constexpr int PAGE_IMAGES = 8;
+constexpr int PAGE_NUMBER_MAX = 65536;  // twice any 16-bit picture coordinate
 
 // art_strings[n] is string n, 1..34 (index 0 unused); null until read.
 extern char* art_strings[ART_STRINGS + 1];
@@ -47,7 +50,7 @@ struct Page {
 };
 
 // Reads strings.txt and thanks.txt, then scores.txt; true when strings.txt
-// had its 34 lines and the scores were read.
+// had its 34 lines (scores.txt, the player's file, never makes it false).
 bool art_load_strings(const char* folder);
 // Reads the page file folder/name.txt and its images into page; true when
 // at least one item was read.

@@ -3,10 +3,10 @@
 #include <SDL3/SDL.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 
 #include "gfx/text_scan.h"
+#include "platform/log.h"
 #include "platform/path.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
@@ -56,19 +56,33 @@ bool parse_row(const char* line, HighScore* row) {
   return true;
 }
 
+void default_rows() {
+  for (int i = 0; i < HIGH_SCORE_ROWS; i++) {
+    plat_copy(high_scores[i].name, sizeof high_scores[i].name, "Brindlex SW");
+    high_scores[i].score = 10000 - 1000 * i;
+    high_scores[i].wave = 1;
+  }
+}
+
 }  // namespace
 
 bool cfg_parse_scores(TextLines* lines) {
+  // Each of the twelve lines stands alone: a damaged one keeps what its
+  // field held, and the lines after it are still read.
   char line[LINE_BYTES];
-  if (!cfg_read_line(lines, line, sizeof line) || !setting(line, "volume", &sound_volume))
-    return false;
-  if (!cfg_read_line(lines, line, sizeof line) || !setting(line, "music", &music_on)) return false;
-  for (HighScore& row : high_scores) {
+  bool complete = true;
+  for (int n = 0; n < 2 + HIGH_SCORE_ROWS; n++) {
     if (!cfg_read_line(lines, line, sizeof line)) return false;
-    plat_chomp(line);
-    if (!parse_row(line, &row)) return false;
+    if (n == 0)
+      complete = setting(line, "volume", &sound_volume) && complete;
+    else if (n == 1)
+      complete = setting(line, "music", &music_on) && complete;
+    else {
+      plat_chomp(line);
+      complete = parse_row(line, &high_scores[n - 2]) && complete;
+    }
   }
-  return true;
+  return complete;
 }
 
 void cfg_clamp_score_settings() {
@@ -79,16 +93,39 @@ void cfg_clamp_score_settings() {
 
 bool cfg_read_scores(const char* folder) {
   char path[PLAT_PATH_BYTES];
-  FILE* f = plat_join_path(path, folder, "scores.txt") ? std::fopen(path, "rb") : nullptr;
-  if (!f) {
+  size_t size = 0;
+  const char* why = PLAT_CANNOT_OPEN;
+  const bool fits = plat_join_path(path, folder, "scores.txt");
+  char* text = fits ? plat_read_text_file(path, &size, &why) : nullptr;
+  // The file is the player's, not the artwork's: whatever is wrong with it,
+  // the game plays on with what reads and the default table for the rest.
+  default_rows();
+  sound_volume = 2;
+  music_on = 1;
+  if (!text && why == PLAT_CANNOT_OPEN) {
     SDL_Log("cannot open scores.txt");
+    plat_log("scores.txt is missing: using the default table");
+    cfg_clamp_score_settings();
     return false;
   }
-  TextLines lines = cfg_lines_from_file(f);
-  bool ok = cfg_parse_scores(&lines);
-  std::fclose(f);
-  cfg_clamp_score_settings();
-  return ok;
+  bool complete = false;
+  if (text) {
+    TextLines lines = cfg_lines_from_memory(text, size);
+    complete = cfg_parse_scores(&lines);
+    cfg_clamp_score_settings();
+  } else {
+    SDL_Log("cannot read %s: %s", path, why);
+    cfg_clamp_score_settings();
+  }
+  if (!complete) {
+    plat_log("scores.txt is damaged: using the default table for the rest");
+    // Kept beside before anything writes a new scores.txt over it (a file
+    // too long to read is left where it is).
+    char keep[PLAT_PATH_BYTES];
+    if (text && plat_path(keep, "%s.damaged", path)) cfg_replace_file(keep, text, size);
+  }
+  SDL_free(text);
+  return complete;
 }
 
 size_t cfg_format_scores(char* out, size_t capacity) {
@@ -114,26 +151,25 @@ void cfg_write_scores(const char* folder) {
 }
 
 void cfg_reset_scores() {
-  for (int i = 0; i < HIGH_SCORE_ROWS; i++) {
-    plat_copy(high_scores[i].name, sizeof high_scores[i].name, "Brindlex SW");
-    high_scores[i].score = 10000 - 1000 * i;
-    high_scores[i].wave = 1;
-  }
+  default_rows();
   // Nothing has been loaded yet: there is no artwork folder to write into.
   if (art_folder[0]) cfg_write_scores(art_folder);
 }
 
 bool cfg_scores_file_complete(const char* folder) {
   char path[PLAT_PATH_BYTES];
-  FILE* f = plat_join_path(path, folder, "scores.txt") ? std::fopen(path, "rb") : nullptr;
-  if (!f) return false;
+  size_t size = 0;
+  const char* why = PLAT_CANNOT_OPEN;
+  char* text = plat_join_path(path, folder, "scores.txt") ? plat_read_text_file(path, &size, &why)
+                                                          : nullptr;
+  if (!text) return false;
   // The reader fills the table in memory: the game's own is put back after.
   HighScore kept[HIGH_SCORE_ROWS];
   std::memcpy(kept, high_scores, sizeof kept);
   const int volume = sound_volume, music = music_on;
-  TextLines lines = cfg_lines_from_file(f);
+  TextLines lines = cfg_lines_from_memory(text, size);
   const bool complete = cfg_parse_scores(&lines);
-  std::fclose(f);
+  SDL_free(text);
   std::memcpy(high_scores, kept, sizeof kept);
   sound_volume = volume;
   music_on = music;

@@ -30,14 +30,20 @@ extern HighScore high_scores[HIGH_SCORE_ROWS];
 extern int sound_volume;  // 0..5
 extern int music_on;      // 0 or 1
 
-// Reads folder's scores.txt. True only when both setting lines and all ten
-// rows were read; rows read before a bad line keep their new values.
+// Reads folder's scores.txt over the default table and settings (volume 2,
+// music 1). True only when both setting lines and all ten rows were read.
+// The file is the player's: a missing one leaves the defaults, and a damaged
+// one keeps what reads, is copied to scores.txt.damaged and logs
+// "scores.txt is damaged: using the default table for the rest"; either way
+// the game plays on.
 bool cfg_read_scores(const char* folder);
 // Whether folder's scores.txt is there and reads complete (both setting lines
 // and all ten rows), without touching the table or the settings in memory.
 bool cfg_scores_file_complete(const char* folder);
 // The reader's core on any line source, without the clamping of the two
-// settings that the file reader does afterwards.
+// settings that the file reader does afterwards. Every line is read on its
+// own: a bad line leaves its field as it was and the later lines are still
+// read. True when all twelve lines were good.
 bool cfg_parse_scores(TextLines* lines);
 // Clamps the settings: a volume outside 0..5 becomes 2, music outside 0..1
 // becomes 1.
@@ -46,7 +52,7 @@ void cfg_clamp_score_settings();
 // The file's text for the current table and settings; returns its length
 // (the text is cut to capacity).
 size_t cfg_format_scores(char* out, size_t capacity);
-// Writes folder's scores.txt (through a temporary file); failures are silent.
+// Writes folder's scores.txt (through a temporary file); a failure is logged.
 void cfg_write_scores(const char* folder);
 // The default table (ten rows "Brindlex SW", 10000 down to 1000, wave 1),
 // written to the artwork folder. Volume and music stay as they are.

@@ -17,6 +17,7 @@
 #include "platform/path.h"
 #include "platform/platform.h"
 #include "platform/text.h"
+#include "sound/wav_check.h"
 
 namespace {
 
@@ -43,13 +44,43 @@ void load_clip(SoundClip* clip, const char* folder, const char* name) {
   if (!plat_join_path(path, folder, "snd/%s.wav", name) || !plat_file_exists(path)) return;
   if (clip->loaded || clip->data) SDL_free(clip->data);
   *clip = SoundClip{};
-  if (!SDL_LoadWAV(path, &clip->audio, &clip->data, &clip->length)) {
-    SDL_Log("cannot load %s: %s", path, SDL_GetError());
-    *clip = SoundClip{};
+  SDL_IOStream* io = SDL_IOFromFile(path, "rb");
+  if (!io) {
+    SDL_Log("cannot load %s: %s", path, "cannot open the file");
     return;
   }
-  clip->loaded = true;
+  snd_load_wav_io(clip, io, path);
 }
+
+}  // namespace
+
+bool snd_load_wav_io(SoundClip* clip, SDL_IOStream* io, const char* path) {
+  *clip = SoundClip{};
+  // SDL_LoadWAV allocates what the chunks claim; they are checked against
+  // the file first.
+  const Sint64 start = SDL_TellIO(io);
+  if (const char* why = snd_check_wav(io)) {
+    SDL_CloseIO(io);
+    SDL_Log("cannot load %s: %s", path, why);
+    return false;
+  }
+  if (SDL_SeekIO(io, start, SDL_IO_SEEK_SET) != start) {
+    SDL_CloseIO(io);
+    SDL_Log("cannot load %s: %s", path, "cannot read the file");
+    return false;
+  }
+  SDL_ClearError();
+  if (!SDL_LoadWAV_IO(io, true, &clip->audio, &clip->data, &clip->length)) {
+    const char* error = SDL_GetError();
+    SDL_Log("cannot load %s: %s", path, error && error[0] ? error : "damaged sound");
+    *clip = SoundClip{};
+    return false;
+  }
+  clip->loaded = true;
+  return true;
+}
+
+namespace {
 
 // Starts clip on the stream kept in *slot, making and binding the stream on
 // first use. Plays nothing without audio or data; returns the stream that

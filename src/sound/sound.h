@@ -63,6 +63,11 @@ float snd_volume_gain(int volume);
 // there leaves its clip as it was, so a pack folder replaces only the sounds
 // it holds.
 void snd_load_bank(const char* folder);
+// Loads one WAV from an open stream (closed before the call returns) into
+// clip; path names it in messages. The chunks are checked first
+// (snd_check_wav), so a chunk that claims more than the file holds is
+// refused with its reason before anything of its size is allocated.
+bool snd_load_wav_io(SoundClip* clip, SDL_IOStream* io, const char* path);
 
 void snd_play(int n);
 bool snd_is_playing(int n);

@@ -1,0 +1,14 @@
+// The look at a WAV's chunks that comes before SDL_LoadWAV: the loader
+// allocates the lengths the chunks claim, so a damaged or hostile file (a
+// data chunk of 4 GB in a 2 KB file) is turned away before it gets there.
+#pragma once
+
+struct SDL_IOStream;
+
+// Walks the RIFF chunks from io's current position (the start of the file)
+// up to the "data" chunk: every chunk must fit in the file, "fmt " must come
+// first with at least its 16 bytes and a format a stream can play (1..8
+// channels, 1..384000 frames a second), and there must be a "data" chunk. Null
+// when the sound may be loaded, else the reason it may not. The stream is
+// left at an unspecified position.
+const char* snd_check_wav(SDL_IOStream* io);
