@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "game/recording.h"
 #include "gfx/bitmap.h"
 #include "gfx/sprite_sheet.h"
 #include "platform/screen.h"
@@ -179,7 +180,7 @@ void game_bonus_tally() {
     game_wait_sound(154);
     snd_play(151);
     game.bonus *= game.multiplier;
-    while (snd_is_playing(151) && !game.quit) game_interlude_frame();
+    while (!game.quit && game_rec_sound_playing(151)) game_interlude_frame();
     game.multiplier = 1;
   }
   while (game.bonus > 0 && !game.quit) {
