@@ -21,7 +21,7 @@
 // and score.
 // --record FILE writes the recording of the last game played.
 //
-//   soak --replay FILE [--artwork DIR]
+//   soak --replay FILE [--artwork DIR] [--png DIR --every N]
 //
 // plays a recording as fast as it goes and prints its frames, frames per
 // second and final state hash; when a checkpoint differs it names the frame
@@ -80,7 +80,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]... "
                "[--vary] [--pilot] [--artwork DIR] [--trace FILE] [--png DIR --every N] "
-               "[--record FILE]\n       soak --replay FILE [--artwork DIR]\n");
+               "[--record FILE]\n       soak --replay FILE [--artwork DIR] [--png DIR --every N]\n");
   return 2;
 }
 
@@ -210,6 +210,13 @@ bool parse(int argc, char** argv) {
   return soak.games > 0 && soak.frames_per_game >= 0 && soak.start_wave >= 1;
 }
 
+void after_replay_frame(bool) {
+  if (++soak.game_frames % soak.png_every != 0) return;
+  char name[64];
+  plat_format(name, sizeof name, "/replay_frame%06ld.png", soak.game_frames);
+  vt::write_screen_png(soak.png_dir + name, plat_screen, plat_shown_palette);
+}
+
 // Plays the recording at path; 0 when it replays to every checkpoint.
 int replay(const char* path) {
   GameRecording rec;
@@ -221,6 +228,7 @@ int replay(const char* path) {
   char why[GAME_REC_ERROR_BYTES * 2];
   game_rec_mismatch(&rec.info, why, sizeof why);
   const uint32_t recorded = rec.info.frames;
+  if (soak.png_every > 0) game_hooks.after_frame = after_replay_frame;
   const Uint64 t0 = SDL_GetTicksNS();
   const GameWatchResult r = game_watch(&rec);
   const double seconds = (double)(SDL_GetTicksNS() - t0) / 1e9;
@@ -258,6 +266,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soak: cannot write %s\n", soak.trace_path.c_str());
     return 1;
   }
+  if (!soak.png_dir.empty()) vt::make_dirs(soak.png_dir);
   if (!soak.replay_path.empty()) return replay(soak.replay_path.c_str());
   game_hooks.before_frame = before_frame;
   game_hooks.after_frame = after_frame;
