@@ -24,10 +24,12 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "game/pacing.h"
 #include "game/recording.h"
 #include "gfx/bitmap.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/touch.h"
@@ -249,7 +251,10 @@ GameWatchResult game_watch(GameRecording* rec) {
   return result;
 }
 
-bool game_play_loop() {
+namespace {
+
+// The loop itself; game_play_loop measures it.
+bool play_loop() {
   uint64_t deadline = plat_now_ms();
   plat_pump_events();
   if (game_rec_quit(plat_key_held(SDL_SCANCODE_ESCAPE))) {
@@ -262,11 +267,19 @@ bool game_play_loop() {
     if (now < deadline) {
       plat_delay_ms(1);
     } else {
-      deadline = now > deadline + LATE_DROP_MS ? now : deadline + FRAME_MS;
+      const uint64_t late_ns = plat_now_ns() - deadline * 1000000;
+      const bool caught_up = now >= deadline + FRAME_MS;
+      if (now > deadline + LATE_DROP_MS) {
+        game_pacing_dropped((uint32_t)((now - deadline) / FRAME_MS));
+        deadline = now;
+      } else {
+        deadline += FRAME_MS;
+      }
       if (plat_pause_requested()) {
         pause_screen();
         deadline = plat_now_ms();
       } else {
+        game_pacing_frame(late_ns, caught_up);
         int over = game_play_frame();
         if (over) return over == 2;
       }
@@ -277,6 +290,17 @@ bool game_play_loop() {
   }
   game.quit = 1;
   return false;
+}
+
+}  // namespace
+
+bool game_play_loop() {
+  game_pacing_start();
+  const bool above_15 = play_loop();
+  char line[160];
+  game_pacing_line(line, sizeof line);
+  plat_log("%s", line);
+  return above_15;
 }
 
 int game_play_frame() {

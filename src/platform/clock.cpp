@@ -6,6 +6,10 @@ PlatClock plat_clock;
 
 uint64_t plat_now_ms() { return plat_clock.simulated ? plat_clock.sim_now : SDL_GetTicks(); }
 
+uint64_t plat_now_ns() {
+  return plat_clock.simulated ? plat_clock.sim_now * 1000000 : SDL_GetTicksNS();
+}
+
 void plat_delay_ms(uint32_t ms) {
   if (plat_clock.simulated) {
     plat_clock.sim_now += ms;

@@ -20,6 +20,9 @@ extern PlatClock plat_clock;
 
 // Milliseconds since SDL started, or the simulated time.
 uint64_t plat_now_ms();
+// The same in nanoseconds (whole milliseconds while simulated), for
+// measuring how late something happened.
+uint64_t plat_now_ns();
 // Sleeps ms milliseconds, or moves the simulated time on by ms.
 void plat_delay_ms(uint32_t ms);
 // From now on the clock is simulated and starts at start_ms.
