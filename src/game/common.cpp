@@ -9,6 +9,7 @@
 #include <SDL3/SDL.h>
 
 #include "game/game.h"
+#include "game/pacing.h"
 #include "game/recording.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -135,6 +136,7 @@ void game_interlude_frame() {
   game.pede_anim_count += 1;
   plat_pump_events();
   game_rec_frame_begin();
+  game_pacing.interludes++;
   if (game.shooter_dead)
     game_throw_away_motion();
   else

@@ -14,6 +14,7 @@ struct GamePacing {
   uint32_t dropped;    // frames never run: the loop jumped over a stall
   uint32_t late[GAME_PACING_BUCKETS];  // the last bucket holds everything later
   uint64_t worst_ns;
+  uint32_t interludes;  // interlude frames run inside play frames
 };
 // The game now playing, or the last one.
 extern GamePacing game_pacing;

@@ -265,7 +265,9 @@ bool play_loop() {
     if (game.attract_mode && game_rec_quit(attract_should_end())) break;
     uint64_t now = plat_now_ms();
     if (now < deadline) {
-      plat_delay_ms(1);
+      // One sleep to the frame's moment: waking every millisecond to look
+      // cost more of a core than the frame itself.
+      plat_sleep_until_ms(deadline);
     } else {
       const uint64_t late_ns = plat_now_ns() - deadline * 1000000;
       const bool caught_up = now >= deadline + FRAME_MS;
@@ -280,8 +282,12 @@ bool play_loop() {
         deadline = plat_now_ms();
       } else {
         game_pacing_frame(late_ns, caught_up);
+        const uint32_t interludes = game_pacing.interludes;
         int over = game_play_frame();
         if (over) return over == 2;
+        // Interlude frames inside this one (a wave's end, a lost shooter)
+        // kept their own pace; the next frame follows the last of them.
+        if (game_pacing.interludes != interludes) deadline = plat_now_ms();
       }
     }
     plat_pump_events();

@@ -19,6 +19,15 @@ void plat_delay_ms(uint32_t ms) {
   }
 }
 
+void plat_sleep_until_ms(uint64_t moment) {
+  if (plat_clock.simulated) {
+    while (plat_clock.sim_now < moment) plat_delay_ms(1);
+    return;
+  }
+  const uint64_t target = moment * 1000000, now = SDL_GetTicksNS();
+  if (now < target) SDL_DelayNS(target - now);
+}
+
 void plat_use_simulated_clock(uint64_t start_ms) {
   plat_clock.simulated = true;
   plat_clock.sim_now = start_ms;
