@@ -169,6 +169,27 @@ TEST_F(Recording, AChangeShowsAsADesyncAtANamedFrame) {
   }
 }
 
+long watched;
+void escape_at_100(bool) {
+  if (++watched == 100) plat_input_seam_hold_key(SDL_SCANCODE_ESCAPE, true);
+}
+
+TEST_F(Recording, TheWatcherLeavesWithEscape) {
+  const std::vector<uint8_t> bytes = record({Play::SCRIPT, 1, {}, 600}, 8);
+  GameRecording rec;
+  char why[GAME_REC_ERROR_BYTES];
+  ASSERT_TRUE(game_rec_decode(bytes.data(), bytes.size(), &rec, why, sizeof why)) << why;
+  watched = 0;
+  game_hooks.after_frame = escape_at_100;
+  const GameWatchResult r = game_watch(&rec);
+  game_hooks = GameHooks{};
+  gt::release_keys();
+  EXPECT_FALSE(r.complete);
+  EXPECT_EQ(r.frames, 100u);
+  EXPECT_EQ(r.desync_frame, 0u);
+  EXPECT_EQ(r.checks_passed, 2u);
+}
+
 TEST_F(Recording, FramesWithTheSameInputsCostNextToNothing) {
   // An idle game: a minute and a half with nothing held.
   const std::vector<uint8_t> bytes = record({Play::IDLE, 1, {}, 3000}, 3);

@@ -436,7 +436,8 @@ bool game_rec_sound_playing(int n) {
 
 bool game_rec_quit(bool live) {
   if (game_rec.mode == GAME_REC_PLAY)
-    return take_leave() || game_rec.ran_out || plat_key_held(SDL_SCANCODE_ESCAPE);
+    // The watcher leaves with Escape, in play or on the pause screen.
+    return take_leave() || game_rec.ran_out || game.quit || plat_key_held(SDL_SCANCODE_ESCAPE);
   if (game_rec.mode == GAME_REC_RECORD && live && !game_rec.left) {
     game_rec.left = true;
     write_event(ENTRY_LEAVE);
