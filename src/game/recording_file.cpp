@@ -92,6 +92,13 @@ bool walk_body(const uint8_t* body, size_t size, uint64_t* frames, size_t* bad_a
   return true;
 }
 
+uint32_t bits(const bool* flags, int count) {
+  uint32_t v = 0;
+  for (int i = 0; i < count; i++)
+    if (flags[i]) v |= 1u << i;
+  return v;
+}
+
 }  // namespace
 
 uint8_t* game_rec_encode(const GameRecording* rec, size_t* size) {
@@ -108,11 +115,8 @@ uint8_t* game_rec_encode(const GameRecording* rec, size_t* size) {
   w.u64(info.seed);
   w.u8((info.demonstration ? 1u : 0u) | (info.debug_keys ? 2u : 0u));
   w.u16((uint32_t)info.start_wave);
-  uint32_t cheats = 0, enhancements = 0;
-  for (int i = 0; i < CFG_CHEATS; i++) cheats |= (info.cheat[i] ? 1u : 0u) << i;
-  for (int i = 0; i < CFG_ENHANCEMENTS; i++) enhancements |= (info.enh[i] ? 1u : 0u) << i;
-  w.u16(cheats);
-  w.u8(enhancements);
+  w.u16(bits(info.cheat, CFG_CHEATS));
+  w.u8(bits(info.enh, CFG_ENHANCEMENTS));
   w.u8((uint32_t)info.pack);
   w.u64(info.art_fingerprint);
   w.u32(info.frames);
