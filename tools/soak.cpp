@@ -3,6 +3,7 @@
 //
 //   soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]...
 //        [--vary] [--pilot] [--artwork DIR] [--trace FILE] [--png DIR --every N]
+//        [--spawn-every N] [--record FILE]
 //
 // Headless (offscreen video without a window, no audio), on the demo
 // artwork unless --artwork names another folder, on a simulated clock: a
@@ -19,7 +20,9 @@
 // play on past the demonstration's 75 seconds until it loses its last
 // shooter (or --frames ends the game), and prints the median and best wave
 // and score.
-// --record FILE writes the recording of the last game played.
+// --spawn-every N presses the debug spawn keys F1..F8 in turn, one every N
+// frames, so that every kind of creature and pickup comes up. --record FILE
+// writes the recording of the last game played.
 //
 //   soak --replay FILE [--artwork DIR] [--png DIR --every N]
 //
@@ -45,6 +48,7 @@
 #include "game/recording.h"
 #include "game_harness.h"
 #include "platform/clock.h"
+#include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "png.h"
@@ -63,6 +67,7 @@ struct Soak {
   bool cheats[CFG_CHEATS] = {};
   bool vary = false;
   bool pilot = false;
+  long spawn_every = 0;
   bool entry_ran = false;
   long met[OBJ_KINDS] = {};
 
@@ -80,7 +85,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]... "
                "[--vary] [--pilot] [--artwork DIR] [--trace FILE] [--png DIR --every N] "
-               "[--record FILE]\n       soak --replay FILE [--artwork DIR] [--png DIR --every N]\n");
+               "[--spawn-every N] [--record FILE]\n       soak --replay FILE [--artwork DIR] [--png DIR --every N]\n");
   return 2;
 }
 
@@ -114,6 +119,13 @@ void before_frame() {
     game.attract_start_ms = plat_now_ms();  // the demonstration plays on
   else
     vt::script_step(&soak.player);
+  if (soak.spawn_every > 0) {
+    // The debug spawn keys F1..F8 in turn, each held for one frame.
+    const long k = soak.game_frames / soak.spawn_every;
+    const bool press = soak.game_frames % soak.spawn_every == 0 && soak.game_frames > 0;
+    for (int f = 0; f < 8; f++)
+      plat_input_seam_hold_key(SDL_SCANCODE_F1 + f, press && f == (k - 1) % 8);
+  }
 }
 
 void after_frame(bool interlude) {
@@ -160,6 +172,7 @@ int median(std::vector<int> v) {
 void set_up_game(int g) {
   for (int c = 0; c < CFG_CHEATS; c++) cfg_options.cheat[c] = soak.cheats[c];
   cfg_options.startwave = soak.start_wave;
+  cfg_options.debug = soak.spawn_every > 0;
   if (!soak.vary) return;
   cfg_options.startwave = 1 + (g * 7) % 30;
   if (g % 3 == 2) cfg_options.cheat[CHEAT_INVINCIBLE] = cfg_options.cheat[CHEAT_MACHINEGUN] = true;
@@ -202,6 +215,7 @@ bool parse(int argc, char** argv) {
     else if (a == "--png") soak.png_dir = v;
     else if (a == "--every") soak.png_every = std::atoi(v);
     else if (a == "--record") soak.record_path = v;
+    else if (a == "--spawn-every") soak.spawn_every = std::atol(v);
     else if (a == "--replay") soak.replay_path = v;
     else return false;
     i += 2;
