@@ -4,6 +4,7 @@
 // the high-score table.
 #include <SDL3/SDL.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -231,6 +232,25 @@ TEST_F(Recording, DamagedAndHostileFilesGetOneLine) {
     char why[GAME_REC_ERROR_BYTES];
     EXPECT_FALSE(game_rec_decode(bad.data(), bad.size(), &rec, why, sizeof why)) << c.what;
     EXPECT_STREQ(why, c.says) << c.what;
+  }
+  // A frame whose motion is not a number, or a pad past its reach, is no
+  // frame any device gave.
+  for (const float bad : {std::nanf(""), 1e30f, -3.0f}) {
+    uint8_t body[9] = {(uint8_t)(bad == -3.0f ? 0x82 : 0x84)};
+    std::memcpy(body + 1, &bad, 4);
+    std::memcpy(body + 5, &bad, 4);
+    GameRecording made{};
+    made.info.start_wave = 1;
+    made.info.frames = 1;
+    made.body = body;
+    made.body_size = sizeof body;
+    size_t size = 0;
+    uint8_t* bytes = game_rec_encode(&made, &size);
+    GameRecording rec;
+    char why[GAME_REC_ERROR_BYTES];
+    EXPECT_FALSE(game_rec_decode(bytes, size, &rec, why, sizeof why)) << bad;
+    EXPECT_STREQ(why, "the recording has a broken entry at byte 0 of its frames");
+    SDL_free(bytes);
   }
   // Every shorter file is refused, and nothing is left to free.
   for (size_t n = 0; n < good.size(); n++) {

@@ -80,6 +80,17 @@ bool walk_body(const uint8_t* body, size_t size, uint64_t* frames, size_t* bad_a
       // The keys byte's two directions are 0..2.
       if ((e & 1) && ((body[i + 1] & 3) == 3 || (body[i + 1] >> 2 & 3) == 3)) return false;
       if ((e & 8) && body[i + need - 1] > 8) return false;
+      // Directions and motions are finite and in reach of what devices give.
+      size_t at = i + 1 + (e & 1);
+      for (int g = 1; g <= 2; g++) {
+        if (!(e >> g & 1)) continue;
+        const float limit = g == 1 ? 2.0f : 1e6f;
+        for (int k = 0; k < 2; k++, at += 4) {
+          float f;
+          std::memcpy(&f, body + at, 4);
+          if (!(f >= -limit && f <= limit)) return false;
+        }
+      }
       n++;
       i += need;
     } else if (e >= 0xf0 && e <= 0xf2) {
