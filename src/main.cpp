@@ -4,16 +4,25 @@
 #include <SDL3/SDL_main.h>
 
 #include "app/startup.h"
+#include "settings/location.h"
+
+namespace {
+
+int run(int argc, char* argv[]) {
+#if defined(VORPANE_INSTALLED)
+  // A program built for installing never writes beside itself.
+  art_places.installed = true;
+#endif
+  return SDL_RunApp(argc, argv, app_main, nullptr);
+}
+
+}  // namespace
 
 #if defined(_WIN32)
 #include <windows.h>
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  return SDL_RunApp(0, nullptr, app_main, nullptr);
-}
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return run(0, nullptr); }
 #else
-int main(int argc, char* argv[]) {
-  // SDL recovers the command line by itself only on Windows; elsewhere it is
-  // handed over, or the artwork folder argument would be lost.
-  return SDL_RunApp(argc, argv, app_main, nullptr);
-}
+// SDL recovers the command line by itself only on Windows; elsewhere it is
+// handed over, or the artwork folder argument would be lost.
+int main(int argc, char* argv[]) { return run(argc, argv); }
 #endif

@@ -101,6 +101,20 @@ TEST_F(Boxes, TheKeyThatClosesABoxMustBeLetGoBeforeTheTitleActsAgain) {
   }
 }
 
+// A tap whose press and release come in one batch of events (xdotool, a
+// remote desktop) closes a box as a held key does.
+TEST_F(Boxes, ATapClosesABox) {
+  for (int key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_RETURN, SDL_SCANCODE_SPACE}) {
+    SCOPED_TRACE(key);
+    vt::screen_script_start();
+    vt::screen_script_at(2000, [key] { vt::push_key(key); });
+    vt::screen_script_at(9000, [] { vt::push_click(400, 365); });  // should the tap be lost
+    ui_about_box();
+    EXPECT_GE(vt::screen_script_now(), 2000u);
+    EXPECT_LT(vt::screen_script_now(), 2500u) << "closed by the tap, with the button's press";
+  }
+}
+
 // The end times of every start of sound n seen so far.
 void note_starts(int n, std::set<uint64_t>* ends) {
   for (const SoundChannel& c : snd_bank.channels)
@@ -241,7 +255,11 @@ TEST_F(Pages, AKeyPressedWhileAPageOpensDoesNotSkipIt) {
   // it is dropped, and the page waits for the next one at 3 s.
   std::vector<bool> next_page;
   vt::screen_script_at(200, [] { vt::push_key(SDL_SCANCODE_SPACE); });
-  for (uint64_t t = 600; t <= 2900; t += 100) vt::screen_script_at(t, [&] { next_page.push_back(snd_is_playing(165)); });
+  // Nor do the repeats of a key held from before.
+  for (uint64_t t = 600; t <= 2900; t += 100) {
+    vt::screen_script_at(t - 50, [] { vt::push_key(SDL_SCANCODE_SPACE, true); });
+    vt::screen_script_at(t, [&] { next_page.push_back(snd_is_playing(165)); });
+  }
   vt::screen_script_at(3000, [] { vt::push_key(SDL_SCANCODE_SPACE); });
   vt::screen_script_at(3100, [&] { next_page.push_back(snd_is_playing(165)); });
   vt::screen_script_at(6000, [] { vt::push_click(300, 300); });  // a click moves on too

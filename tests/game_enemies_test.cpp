@@ -160,4 +160,43 @@ TEST_F(Enemies, TheScorpionWarnsThenComesOnTheRunClock) {
   EXPECT_FALSE(game.scorpion_warned);
 }
 
+// With every slot taken the scorpion waits, warned once, and comes when one
+// frees.
+TEST_F(Enemies, AScorpionWaitingForASlotWarnsOnce) {
+  for (int i = 0; i < OBJECT_SLOTS; i++) gt::object(OBJ_DEBRIS, 0, 0);
+  game.scorpion_tick = game.run_clock + 40;
+  game.scorpion_warned = 0;
+  game.run_clock += 12;
+  game_scorpion_schedule();
+  EXPECT_TRUE(snd_is_playing(147));
+  for (int frame = 0; frame < 40; frame++) {
+    snd_stop_all();
+    game.run_clock += 2;
+    game_scorpion_schedule();
+    ASSERT_FALSE(snd_is_playing(147)) << "frame " << frame;
+  }
+  EXPECT_EQ(gt::count(OBJ_SCORPION), 0);
+  game_objects[123].active = 0;
+  game_scorpion_schedule();
+  EXPECT_EQ(gt::count(OBJ_SCORPION), 1);
+  EXPECT_FALSE(snd_is_playing(147));
+  EXPECT_FALSE(game.scorpion_warned);
+}
+
+// A game's first scorpion waits as long as one after a scorpion left, also
+// when an earlier game of the session left its timer long past.
+TEST_F(Enemies, AGamesFirstScorpionWaits) {
+  for (int32_t left : {0, 1000000}) {
+    game.run_clock = left;
+    game.scorpion_tick = 0;
+    game.scorpion_warned = 1;
+    game_reset(1, 3);
+    EXPECT_GE(game.scorpion_tick - game.run_clock, 180) << left;
+    EXPECT_LT(game.scorpion_tick - game.run_clock, 540) << left;
+    EXPECT_FALSE(game.scorpion_warned);
+    for (int frame = 0; frame < 70; frame++) EXPECT_EQ(game_play_frame(), 0);
+    EXPECT_EQ(gt::count(OBJ_SCORPION), 0) << left;
+  }
+}
+
 }  // namespace

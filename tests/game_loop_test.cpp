@@ -8,6 +8,7 @@
 #include "platform/screen.h"
 #include "gfx/bitmap.h"
 #include "settings/artwork.h"
+#include "settings/scores.h"
 
 namespace {
 
@@ -130,6 +131,57 @@ TEST_F(Loop, APauseStopsTheFramesUntilItEnds) {
   }
 }
 
+// Music comes back after a pause or the psychedelic mode only where it was
+// playing: not over a dead shooter.
+TEST_F(Loop, MusicComesBackOnlyWhereItWasPlaying) {
+  enum Event { PAUSE, PSYCHE_ENDS };
+  const struct {
+    Event event;
+    bool playing, dead, playing_after;
+  } cases[] = {
+      {PAUSE, true, false, true},
+      {PAUSE, false, true, false},  // the death wait
+      {PAUSE, false, false, false},  // the psychedelic mode
+      {PSYCHE_ENDS, false, false, true},
+      {PSYCHE_ENDS, false, true, false},
+  };
+  music_on = 1;
+  for (const auto& k : cases) {
+    gt::fresh_game(2);
+    game.shooter_dead = k.dead;
+    game.death_tick = game.clock;
+    if (k.playing)
+      snd_start_music();
+    else
+      snd_stop_music();
+    if (k.event == PAUSE) {
+      escape_in_pause = false;
+      int frames = 0;
+      use_hooks([&] { frames++; },
+                [&](bool interlude) {
+                  if (interlude) return;
+                  if (frames == 1) {
+                    plat_input.pause_toggle = true;
+                    pause_ends_at = plat_now_ms() + 100;
+                    plat_clock.on_sleep = during_pause;
+                  }
+                  if (frames == 3) game.quit = 1;
+                });
+      game_play_loop();
+      plat_clock.on_sleep = nullptr;
+      game_hooks = GameHooks{};
+    } else {
+      game.psyche_end_tick = game.clock + 1;
+      game.psyche_step_tick = 0;
+      game.clock += 10;
+      game_psyche_step();
+      EXPECT_EQ(game.psyche_end_tick, 0);
+    }
+    EXPECT_EQ(snd_bank.music.state != MUSIC_SILENT, k.playing_after)
+        << k.event << " " << k.playing << " " << k.dead;
+  }
+}
+
 TEST_F(Loop, ThePauseScreenShowsThePausedPicture) {
   gt::fresh_game(2);
   plat_input.pause_toggle = true;
@@ -234,6 +286,50 @@ TEST_F(Loop, TheWaveNumberWrapsAfter99AndThePatternAfter121) {
   EXPECT_NE(drawn(12).second, one.second);
   EXPECT_EQ(drawn(122).second, one.second);
   EXPECT_EQ(drawn(132).second, one.second);
+}
+
+// A game's start shows nothing: the screen still holds the title, and the
+// game's first frame fades in from black. A later wave's start shows the
+// game's colours at once (they may have been flashed or tinted).
+TEST_F(Loop, AGamesStartShowsNoFrameAndALaterWaveShowsItsColours) {
+  const struct {
+    bool new_game;
+    const Palette* shown;
+  } cases[] = {{true, &title_palette}, {false, &game_palette}};
+  ASSERT_NE(std::memcmp(&title_palette, &game_palette, sizeof(Palette)), 0);
+  for (const auto& k : cases) {
+    gt::fresh_game(1);
+    plat_set_palette(title_palette, true);
+    if (k.new_game)
+      game_reset(1, 3);
+    else
+      game_start_wave();
+    EXPECT_EQ(std::memcmp(&plat_shown_palette, k.shown, sizeof(Palette)), 0) << k.new_game;
+  }
+}
+
+// The demonstration's pilot keeps what its timers had left when the wave's
+// clock starts again: a pause in its firing set late in a long wave ends a
+// few ticks into the next, and a target is chosen again at once.
+TEST_F(Loop, ThePilotsTimersFollowTheWavesClock) {
+  gt::fresh_game(1);
+  game.attract_mode = 1;
+  game.clock = 3000;
+  game.attract_firing = 0;
+  game.attract_fire_tick = 3008;
+  game.pilot_choose_tick = 3020;
+  game.pilot_reaim_tick = 2990;
+  game_start_wave();
+  EXPECT_EQ(game.attract_fire_tick, 8);
+  EXPECT_EQ(game.pilot_choose_tick, 20);
+  EXPECT_EQ(game.pilot_reaim_tick, 0);
+  bool fired = false;
+  for (int frame = 0; frame < 6 && !fired; frame++) {
+    game.clock += TICKS_PER_FRAME;
+    fired = game_attract_trigger();
+  }
+  EXPECT_TRUE(fired);
+  game.attract_mode = 0;
 }
 
 // A recorded script of held keys plays the same game twice from the same

@@ -5,6 +5,8 @@
 #include "game_fixture.h"
 #include "platform/clock.h"
 #include "platform/text.h"
+#include "platform/screen.h"
+#include "gfx/bitmap.h"
 #include "settings/artwork.h"
 #include "settings/scores.h"
 #include "test_support.h"
@@ -87,6 +89,26 @@ TEST_F(GameOver, OnlyAScoreAboveTheTenthRowEntersTheTable) {
   EXPECT_EQ(file.find("\t1000\t"), std::string::npos);
 }
 
+// The name entry shows the picture with its lettering as the animation
+// left it (its last frame), above the box.
+TEST_F(GameOver, TheNameEntryKeepsTheGameOverLettering) {
+  static bool lettering = false;
+  lettering = false;
+  end_game(20000, [](int pass) {
+    if (pass == 2) {
+      const Bitmap& last = art.gameover_anim[ART_GAMEOVER_FRAMES - 1];
+      ASSERT_GT(last.width, 0);
+      bool same = true;
+      for (int y = 0; y < last.height && 99 + y < 178; y++)
+        same = same && std::memcmp(plat_screen + (99 + y) * SCREEN_W + 225,
+                                   last.pixels + y * last.width, (size_t)last.width) == 0;
+      lettering = same;
+      push_key(SDLK_RETURN);
+    }
+  });
+  EXPECT_TRUE(lettering);
+}
+
 TEST_F(GameOver, TypingReplacesTheSelectedNameUpTo24Bytes) {
   end_game(20000, [](int pass) {
     if (pass == 0) push_text("Ada\x01 Lovelace of the Analytical Engine");
@@ -113,8 +135,8 @@ TEST_F(GameOver, BackspaceOnTheSelectedNameEmptiesItAndEmptyIsPlayer) {
   EXPECT_STREQ(high_scores[0].name, "Bo");
 }
 
-// Escape ends the entry; a game left with Escape never shows it. Either way
-// the row is in and the table is saved.
+// Escape ends the entry; a game left with Escape never shows it, and its
+// row is "Player". Either way the row is in and the table is saved.
 TEST_F(GameOver, EscapeStillSavesTheRow) {
   end_game(7500, [](int pass) {
     if (pass == 0) push_key(SDLK_ESCAPE);
@@ -127,7 +149,9 @@ TEST_F(GameOver, EscapeStillSavesTheRow) {
   end_game(8500);
   EXPECT_EQ(passes, 0);
   EXPECT_EQ(high_scores[2].score, 8500);
-  EXPECT_NE(saved().find("\t8500\t"), std::string::npos);
+  EXPECT_STREQ(high_scores[2].name, "Player");
+  EXPECT_STREQ(high_scores[3].name, "Row 2");
+  EXPECT_NE(saved().find("Player\t8500\t4\n"), std::string::npos);
 }
 
 TEST_F(GameOver, ACheatedGameEntersOnlyWithCheatEight) {
@@ -180,6 +204,91 @@ TEST_F(GameOver, APadButtonHeldFromPlayDoesNotConfirm) {
   EXPECT_EQ(high_scores[0].score, 20000);
   SDL_SetJoystickVirtualButton(joy, SDL_GAMEPAD_BUTTON_SOUTH, false);
   SDL_CloseJoystick(joy);
+  SDL_DetachVirtualJoystick(id);
+}
+
+// The ending picture stays for its 10 s whatever is held from play (a key
+// and its repeats, a pad button) and goes at a new press.
+enum EndingInput { HELD_KEY_REPEATING, HELD_PAD_BUTTON, NEW_KEY, NEW_REPEAT_ONLY, NEW_CLICK, NEW_PAD_BUTTON };
+EndingInput ending_input;
+uint64_t ending_start = 0;
+SDL_Joystick* ending_pad = nullptr;
+
+void push_key_event(SDL_Scancode sc, bool repeat) {
+  SDL_Event e{};
+  e.type = SDL_EVENT_KEY_DOWN;
+  e.key.scancode = sc;
+  e.key.key = SDL_GetKeyFromScancode(sc, SDL_KMOD_NONE, false);
+  e.key.down = true;
+  e.key.repeat = repeat;
+  SDL_PushEvent(&e);
+}
+
+void during_ending(uint64_t now) {
+  const bool at_press = now >= ending_start + 3000 && now < ending_start + 3020;
+  switch (ending_input) {
+    case HELD_KEY_REPEATING: push_key_event(SDL_SCANCODE_SPACE, true); break;
+    case HELD_PAD_BUTTON: break;
+    case NEW_KEY:
+      if (at_press) push_key_event(SDL_SCANCODE_K, false);
+      break;
+    case NEW_REPEAT_ONLY:
+      if (at_press) push_key_event(SDL_SCANCODE_K, true);
+      break;
+    case NEW_CLICK:
+      if (at_press) {
+        SDL_Event e{};
+        e.type = SDL_EVENT_MOUSE_BUTTON_DOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.down = true;
+        e.button.x = e.button.y = 100;
+        SDL_PushEvent(&e);
+      }
+      break;
+    case NEW_PAD_BUTTON:
+      if (at_press) {
+        SDL_SetJoystickVirtualButton(ending_pad, SDL_GAMEPAD_BUTTON_SOUTH, false);
+        SDL_UpdateJoysticks();
+        SDL_SetJoystickVirtualButton(ending_pad, SDL_GAMEPAD_BUTTON_SOUTH, true);
+        SDL_UpdateJoysticks();
+      }
+      break;
+  }
+}
+
+TEST_F(GameOver, TheEndingPictureWaitsForANewPress) {
+  ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_GAMEPAD));
+  const SDL_JoystickID id = vt::attach_test_pad();
+  ASSERT_NE(id, 0u) << SDL_GetError();
+  ending_pad = SDL_OpenJoystick(id);
+  ASSERT_NE(ending_pad, nullptr);
+  plat_open_pad();
+  const struct {
+    EndingInput input;
+    bool pad_held;
+    uint64_t at_least, below;
+  } cases[] = {
+      {HELD_KEY_REPEATING, false, 10000, 10500}, {HELD_PAD_BUTTON, true, 10000, 10500},
+      {NEW_KEY, false, 3000, 3100},             {NEW_REPEAT_ONLY, false, 10000, 10500},
+      {NEW_CLICK, false, 3000, 3100},           {NEW_PAD_BUTTON, true, 3000, 3100},
+  };
+  for (const auto& k : cases) {
+    plat_input_seam_hold_key(SDL_SCANCODE_SPACE, k.input == HELD_KEY_REPEATING);
+    SDL_SetJoystickVirtualButton(ending_pad, SDL_GAMEPAD_BUTTON_SOUTH, k.pad_held);
+    SDL_UpdateJoysticks();
+    plat_pump_events();
+    ending_input = k.input;
+    ending_start = plat_now_ms();
+    plat_clock.on_sleep = during_ending;
+    game_show_ending();
+    plat_clock.on_sleep = nullptr;
+    const uint64_t shown = plat_now_ms() - ending_start;
+    EXPECT_GE(shown, k.at_least) << k.input;
+    EXPECT_LT(shown, k.below) << k.input;
+  }
+  gt::release_keys();
+  SDL_SetJoystickVirtualButton(ending_pad, SDL_GAMEPAD_BUTTON_SOUTH, false);
+  SDL_CloseJoystick(ending_pad);
   SDL_DetachVirtualJoystick(id);
 }
 

@@ -28,6 +28,7 @@ void next_prize(int prize) {
 GameObject* coin_at(int x, int y) {
   GameObject* c = gt::object(OBJ_COIN, x, y);
   c->dy = fx(4);
+  c->state = 1;
   return c;
 }
 
@@ -45,6 +46,39 @@ TEST_F(Pickups, AStraightCoinNeverBounces) {
   EXPECT_TRUE(b->active);
   EXPECT_EQ(fx_px(b->y), 464);
   EXPECT_EQ(b->dy, fx(1 - 10));
+}
+
+// A bouncing coin with no sideways speed rises, stops at the top of its arc
+// and falls again; one made to fall straight keeps its speed.
+TEST_F(Pickups, ABouncingCoinFallsAgainFromTheTopOfItsArc) {
+  const struct {
+    bool bouncing;
+    int dy_after_ten;
+  } cases[] = {{true, 1}, {false, 4}};
+  for (const auto& k : cases) {
+    // The first seed whose coin is of the case's kind (a bouncing one
+    // leaves upward).
+    GameObject* c = nullptr;
+    for (uint64_t seed = 1; seed < 200 && !c; seed++) {
+      gt::empty_stage();
+      SDL_srand(seed * 0x9E3779B97F4A7C15ull);  // small seeds all draw 0 first
+      game_spawn_coins(fx(100), fx(200));
+      GameObject& o = game_objects[0];
+      if (gt::count(OBJ_COIN) == 1 && (o.dy < 0) == k.bouncing) c = &o;
+    }
+    ASSERT_NE(c, nullptr);
+    c->dx = 0;
+    c->dy = k.bouncing ? -fx(9) : fx(4);
+    int32_t top_y = c->y;
+    for (int frame = 0; frame < 10; frame++) {
+      game_move_coin(c);
+      top_y = std::min(top_y, c->y);
+    }
+    EXPECT_EQ(c->dy, fx(k.dy_after_ten)) << k.bouncing;
+    if (k.bouncing) {
+      EXPECT_LT(top_y, fx(200));
+    }
+  }
 }
 
 // A weapon collected while held keeps its box shown (its icon is not

@@ -57,6 +57,29 @@ TEST_F(Shooter, KeysMoveHalfTheSpeedAndAMushroomBlocksOnlyItsAxis) {
   EXPECT_EQ(fx_px(game.shooter_y), 368);
 }
 
+// A mouse stroke past the right wall meets the mushrooms of the last column
+// like any other: the shooter goes neither up nor down through them.
+TEST_F(Shooter, TheLastColumnBlocksAStrokePastTheRightWall) {
+  const struct {
+    int y, rel_y, mushroom_row;
+  } cases[] = {{448, -1000, 27}, {400, 1000, 26}};
+  for (const auto& k : cases) {
+    gt::empty_stage();
+    cfg_options.keyboard = false;
+    cfg_options.mouse = true;
+    game.shooter_x = fx(416);
+    game.shooter_y = fx(k.y);
+    game_field.cell[26][k.mushroom_row] = 9;
+    plat_input.abs_tracking = false;
+    plat_input.rel_x = 1000;
+    plat_input.rel_y = (float)k.rel_y;
+    game_move_shooter();
+    EXPECT_EQ(fx_px(game.shooter_x), 416) << k.y;
+    EXPECT_EQ(fx_px(game.shooter_y), k.y);
+    EXPECT_FALSE(game_shooter_blocked(fx_px(game.shooter_x), fx_px(game.shooter_y))) << k.y;
+  }
+}
+
 TEST_F(Shooter, TheShooterSpeedFollowsTheScore) {
   const struct {
     int score, speed;
@@ -259,6 +282,28 @@ TEST_F(Shooter, ALifeEveryTwentyThousandPointsOneACall) {
   EXPECT_EQ(game.next_life_score, 60000);
   game_add_score(1);
   EXPECT_EQ(game.lives, 6);
+}
+
+// At the 32-bit limit: a flea worth 419,430,400 times 10 fills the score
+// up to the limit and no further, the last life comes at the limit, and
+// points after it earn none.
+TEST_F(Shooter, TheScoreAndItsLivesStopAtTheLimit) {
+  gt::fresh_game(1);
+  game.score = INT32_MAX - 30000;
+  game.next_life_score = INT32_MAX - 10000;
+  game.multiplier = 10;
+  game.flea_value = 419430400;
+  GameObject* flea = gt::object(OBJ_FLEA, 100, 100);
+  flea->state = 1;  // hit once already
+  game_hit_object(flea);
+  EXPECT_EQ(game.score, INT32_MAX);
+  EXPECT_EQ(game.lives, 4);
+  EXPECT_EQ(game.next_life_score, INT32_MAX);
+  for (int32_t points : {1, 90, 1000000}) {
+    game_add_score(points);
+    EXPECT_EQ(game.score, INT32_MAX);
+    EXPECT_EQ(game.lives, 4) << points;
+  }
 }
 
 TEST_F(Shooter, AFullTableQuietlyRefusesShotsAndPopups) {

@@ -31,6 +31,16 @@ void push_key(SDL_Scancode sc, bool repeat = false) {
   push(e);
 }
 
+// A tap as it comes from a fast typist, a remote desktop or xdotool: the
+// press and the release in one batch, so the keyboard state never shows it.
+void push_tap(SDL_Scancode sc) {
+  push_key(sc);
+  SDL_Event e{};
+  e.type = SDL_EVENT_KEY_UP;
+  e.key.scancode = sc;
+  push(e);
+}
+
 void push_button(Uint8 button, bool down, float x = 0, float y = 0, SDL_MouseID which = 1) {
   SDL_Event e{};
   e.type = down ? SDL_EVENT_MOUSE_BUTTON_DOWN : SDL_EVENT_MOUSE_BUTTON_UP;
@@ -117,6 +127,41 @@ TEST_F(Input, EscapeIsHeldByTheMiddleButtonAndTheBackKey) {
   plat_input_seam_hold_buttons(0);
 }
 
+// A key asked about as held also reads as held, once, after a press that came
+// and went since it was last asked about.
+TEST_F(Input, ATapWithinOneBatchReadsAsHeldOnce) {
+  const struct {
+    SDL_Scancode tapped, asked;
+    bool held;
+  } cases[] = {
+      {SDL_SCANCODE_RETURN, SDL_SCANCODE_RETURN, true},
+      {SDL_SCANCODE_Q, SDL_SCANCODE_Q, true},
+      {SDL_SCANCODE_AC_BACK, SDL_SCANCODE_ESCAPE, true},  // Escape stands for back
+      {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK, false},
+      {SDL_SCANCODE_W, SDL_SCANCODE_S, false},
+  };
+  for (const auto& c : cases) {
+    push_tap(c.tapped);
+    EXPECT_EQ(plat_key_held(c.asked), c.held) << c.tapped << " asked as " << c.asked;
+    EXPECT_FALSE(plat_key_held(c.asked)) << "taken: " << c.tapped;
+    plat_clear_input();
+  }
+}
+
+TEST_F(Input, RepeatsAndClearedPressesDoNotReadAsHeld) {
+  push_key(SDL_SCANCODE_SPACE, true);
+  EXPECT_FALSE(plat_key_held(SDL_SCANCODE_SPACE)) << "a repeat is not a press";
+  push_tap(SDL_SCANCODE_SPACE);
+  plat_clear_input();
+  EXPECT_FALSE(plat_key_held(SDL_SCANCODE_SPACE)) << "a press from before the clear";
+  // A key held through a check does not count again once it is released.
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
+  EXPECT_TRUE(plat_key_held(SDL_SCANCODE_SPACE));
+  EXPECT_TRUE(plat_key_held(SDL_SCANCODE_SPACE));
+  plat_input_seam_hold_key(SDL_SCANCODE_SPACE, false);
+  EXPECT_FALSE(plat_key_held(SDL_SCANCODE_SPACE));
+}
+
 TEST_F(Input, F11TogglesFullscreenWithoutAKeypress) {
   bool before = (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_FULLSCREEN) != 0;
   uint32_t keys = plat_input.keys;
@@ -169,6 +214,28 @@ TEST_F(Input, FocusLossDropsHeldButtons) {
   push(e);
   EXPECT_FALSE(plat_mouse_held());
   EXPECT_FALSE(plat_key_held(SDL_SCANCODE_ESCAPE));
+}
+
+// Losing focus or being minimised pauses a game in play (and never resumes
+// one already paused); outside play, and so in a demonstration, it does not.
+TEST_F(Input, FocusLossAndMinimisingPauseAGameInPlay) {
+  const struct {
+    SDL_EventType type;
+    bool play, already_paused, paused;
+  } cases[] = {
+      {SDL_EVENT_WINDOW_FOCUS_LOST, true, false, true}, {SDL_EVENT_WINDOW_MINIMIZED, true, false, true},
+      {SDL_EVENT_WINDOW_FOCUS_LOST, true, true, true},  {SDL_EVENT_WINDOW_FOCUS_LOST, false, false, false},
+      {SDL_EVENT_WINDOW_MINIMIZED, false, false, false},
+  };
+  for (const auto& c : cases) {
+    plat_set_touch_play(c.play);
+    plat_input.pause_toggle = c.already_paused;
+    SDL_Event e{};
+    e.type = c.type;
+    push(e);
+    EXPECT_EQ(plat_pause_requested(), c.paused) << c.type << " " << c.play << " " << c.already_paused;
+  }
+  plat_set_touch_play(false);
 }
 
 TEST_F(Input, RelativeMotionScalesBySpeedAndScreenPixels) {

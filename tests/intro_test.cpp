@@ -62,6 +62,8 @@ TEST_F(Intro, TheLogoThenTheTitlePictureCyclingUntilAKeyStopsIt) {
     picture_centred = std::memcmp(plat_screen + (y + title.height / 3) * SCREEN_W + x,
                                   title.pixels + title.height / 3 * title.width, (size_t)title.width) == 0;
   });
+  // The repeats of a key held since before do not end it.
+  vt::screen_script_at(5900, [] { vt::push_key(SDL_SCANCODE_SPACE, true); });
   vt::screen_script_at(6100, [&] { later = plat_shown_palette; });
   vt::screen_script_at(key_at, [] { vt::push_key(SDL_SCANCODE_SPACE); });
   vt::screen_script_at(key_at + 60, [&] { music_on_key = snd_is_playing(143); });

@@ -39,6 +39,7 @@ class Location : public testing::Test {
     vt::use_private_home();
     art_places.base_path = test_base_path;
     art_places.pref_path = test_pref_path;
+    art_places.installed = false;
     have_base = false;
     have_pref = true;
     std::remove((pref_folder() + "assets-path.txt").c_str());
@@ -47,7 +48,10 @@ class Location : public testing::Test {
     old_cwd = cwd;
     ASSERT_EQ(chdir(work.path.c_str()), 0);
   }
-  void TearDown() override { EXPECT_EQ(chdir(old_cwd.c_str()), 0); }
+  void TearDown() override {
+    art_places.installed = false;
+    EXPECT_EQ(chdir(old_cwd.c_str()), 0);
+  }
 
   std::vector<std::string> candidates() {
     static char list[ART_CANDIDATES_MAX][PLAT_PATH_BYTES];
@@ -209,6 +213,23 @@ TEST_F(Location, NewArtworkGoesBesideTheProgramElseToThePreferenceFolder) {
   char small[16] = "untouched";
   EXPECT_FALSE(art_choose_write_folder(small, sizeof small));
   EXPECT_STREQ(small, "untouched");
+}
+
+TEST_F(Location, AnInstalledProgramsFolderIsNeverWrittenTo) {
+  // The program's folder is writable here, as a system folder is for root;
+  // an installed program leaves it alone all the same.
+  have_base = true;
+  fake_base = work.file("usr/games/");
+  vt::make_dirs(fake_base);
+  art_places.installed = true;
+  char out[PLAT_PATH_BYTES];
+  ASSERT_TRUE(art_choose_write_folder(out, sizeof out));
+  EXPECT_EQ(std::string(out), pref_folder() + "vorpane_classic_assets");
+  EXPECT_FALSE(vt::file_exists(fake_base + "vorpane_classic_assets"));
+  // Without a preference folder there is nowhere to write.
+  have_pref = false;
+  EXPECT_FALSE(art_choose_write_folder(out, sizeof out));
+  EXPECT_FALSE(vt::file_exists(fake_base + "vorpane_classic_assets"));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/message.h"
 #include "platform/platform.h"
+#include "setup/diagnostics.h"
 #include "setup/message_page.h"
 #include "test_support.h"
 
@@ -61,6 +62,26 @@ TEST(MessageWrap, TwentyLinesWorthShowTwelve) {
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[0], std::string(80, 'a'));
   EXPECT_EQ(lines[11], std::string(80, 'l'));
+}
+
+void push_tap(int sc) {
+  SDL_Event e;
+  SDL_zero(e);
+  e.key.type = SDL_EVENT_KEY_DOWN;
+  e.key.scancode = (SDL_Scancode)sc;
+  e.key.down = true;
+  SDL_PushEvent(&e);
+  e.key.type = SDL_EVENT_KEY_UP;
+  e.key.down = false;
+  SDL_PushEvent(&e);
+}
+
+void push_text(const char* text) {
+  SDL_Event e;
+  SDL_zero(e);
+  e.text.type = SDL_EVENT_TEXT_INPUT;
+  e.text.text = text;
+  SDL_PushEvent(&e);
 }
 
 class Message : public testing::Test {
@@ -132,14 +153,48 @@ TEST_F(Message, HeldKeysThatDismissAndTheTwoMinuteLimit) {
     plat_input_seam_hold_key(sc, true);
     EXPECT_TRUE(setup_message_dismissed(shown)) << sc;
     plat_input_seam_hold_key(sc, false);
+    push_tap(sc);  // press and release in one batch
+    EXPECT_TRUE(setup_message_dismissed(shown)) << "tapped " << sc;
   }
   plat_input_seam_hold_key(4, true);  // A: not among them
   EXPECT_FALSE(setup_message_dismissed(shown));
   plat_input_seam_hold_key(4, false);
+  plat_clear_input();
   plat_delay_ms(120000);
   EXPECT_FALSE(setup_message_dismissed(shown));
   plat_delay_ms(1);
   EXPECT_TRUE(setup_message_dismissed(shown));
+}
+
+// Escape or Q that gave up on the screen before is still down when the page
+// appears: the page listens only once it is let go, and drops what came
+// before.
+TEST_F(Message, KeysStillDownFromBeforeAreLetGoFirst) {
+  SetupMessageWait wait = {plat_now_ms(), false};
+  plat_input_seam_hold_key(SDL_SCANCODE_ESCAPE, true);
+  for (int i = 0; i < 3; i++) EXPECT_EQ(setup_message_pass(&wait), SETUP_MESSAGE_WAITING);
+  plat_input_seam_hold_key(SDL_SCANCODE_ESCAPE, false);
+  push_text("q");
+  EXPECT_EQ(setup_message_pass(&wait), SETUP_MESSAGE_WAITING) << "typed before it listened";
+  EXPECT_TRUE(wait.listening);
+  push_tap(SDL_SCANCODE_Q);
+  EXPECT_EQ(setup_message_pass(&wait), SETUP_MESSAGE_DISMISSED);
+}
+
+// D asks for the diagnostics page although it also types "d", and the page
+// does not take that "d" for its own dismissal.
+TEST_F(Message, DOpensTheDiagnosticsAndItsLetterIsDropped) {
+  SetupMessageWait wait = {plat_now_ms(), true};
+  push_tap(SDL_SCANCODE_D);
+  push_text("d");
+  EXPECT_EQ(setup_message_pass(&wait), SETUP_MESSAGE_DIAGNOSTICS);
+  setup_diag_page();  // headless: drawn once
+  char c;
+  EXPECT_FALSE(plat_take_char(&c)) << "the letter was left for the diagnostics page";
+  for (SDL_Scancode sc : {SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}) {
+    push_tap(sc);
+    EXPECT_EQ(setup_message_pass(&wait), SETUP_MESSAGE_DIAGNOSTICS) << sc;
+  }
 }
 
 TEST_F(Message, HeadlessBothPickersReturnNothingAtOnce) {

@@ -172,6 +172,41 @@ TEST_F(PointerKeys, ThePumpTurnsASelectIntoAClick) {
   plat_set_touch_play(false);
 }
 
+// Taps whose press and release come in one batch of events (xdotool, remote
+// desktops): each moves the focus once and a Select tap clicks.
+TEST_F(PointerKeys, TapsWithinOneBatchMoveTheFocusAndClick) {
+  const auto tap = [](SDL_Scancode sc) {
+    SDL_Event e{};
+    e.type = SDL_EVENT_KEY_DOWN;
+    e.key.scancode = sc;
+    e.key.down = true;
+    SDL_PushEvent(&e);
+    e.type = SDL_EVENT_KEY_UP;
+    e.key.down = false;
+    SDL_PushEvent(&e);
+  };
+  mouse_near(1);
+  publish(0);
+  tap(SDL_SCANCODE_DOWN);
+  pump(10);
+  EXPECT_EQ(focus(), 1) << "the first tap places the focus";
+  pump(10);
+  tap(SDL_SCANCODE_DOWN);
+  pump(10);
+  EXPECT_EQ(focus(), 2);
+  pump(400);
+  EXPECT_EQ(focus(), 2) << "a tap is not a hold";
+  tap(SDL_SCANCODE_UP);
+  pump(10);
+  EXPECT_EQ(focus(), 1);
+  tap(SDL_SCANCODE_SELECT);
+  pump(10);
+  int x = -1, y = -1;
+  EXPECT_TRUE(plat_take_click(&x, &y));
+  EXPECT_EQ(x, 140);
+  EXPECT_EQ(y, 150);
+}
+
 // Space presses what the arrows focused, and nothing while the mouse is in
 // charge.
 TEST_F(PointerKeys, SpaceSelectsOnceTheArrowsAreInCharge) {

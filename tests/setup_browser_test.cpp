@@ -12,6 +12,7 @@
 #include "log_capture.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/pad.h"
 #include "platform/platform.h"
 #include "private_home.h"
 #include "screen_script.h"
@@ -196,6 +197,114 @@ TEST_F(Browser, ClicksOpenARowUseTheArtworkBarOrShowTheDiagnostics) {
   vt::push_click(300, 430);
   EXPECT_EQ(passes(1), BROWSE_FOLDER);
   EXPECT_EQ(std::string(out), start.file("b"));
+}
+
+// Open and back act once per press however long it is held: a held Return
+// does not bounce through ".." and back, a held Escape climbs one level.
+TEST_F(Browser, OpenAndBackActOncePerPress) {
+  vt::make_dirs(start.file("a/b/c"));
+  setup_browser_start(&b);
+  passes(1, SDL_SCANCODE_DOWN);
+  ASSERT_EQ(selected_name(), "a");
+  hold(SDL_SCANCODE_RETURN, true);
+  EXPECT_EQ(passes(40), BROWSE_GOING_ON);
+  EXPECT_EQ(std::string(b.folder), start.file("a"));
+  hold(SDL_SCANCODE_RETURN, false);
+  passes(1, SDL_SCANCODE_DOWN);
+  passes(1, SDL_SCANCODE_RETURN);
+  passes(1, SDL_SCANCODE_DOWN);
+  passes(1, SDL_SCANCODE_RETURN);
+  ASSERT_EQ(std::string(b.folder), start.file("a/b/c"));
+  EXPECT_EQ(passes(40, SDL_SCANCODE_ESCAPE), BROWSE_GOING_ON);
+  EXPECT_EQ(std::string(b.folder), start.file("a/b"));
+  EXPECT_EQ(passes(1, SDL_SCANCODE_ESCAPE), BROWSE_GOING_ON) << "a new press climbs again";
+  EXPECT_EQ(std::string(b.folder), start.file("a"));
+}
+
+// A key still down from the screen before does nothing until it is let go
+// and pressed again.
+TEST_F(Browser, AKeyHeldIntoTheBrowserMustBeLetGoFirst) {
+  vt::make_dirs(start.file("inner"));
+  hold(SDL_SCANCODE_RETURN, true);
+  setup_browser_start(&b);
+  passes(5);
+  EXPECT_EQ(std::string(b.folder), start.path);
+  hold(SDL_SCANCODE_RETURN, false);
+  passes(1);
+  passes(1, SDL_SCANCODE_DOWN);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_RETURN), BROWSE_GOING_ON);
+  EXPECT_EQ(std::string(b.folder), start.file("inner"));
+}
+
+// Taps whose press and release come in one batch of events, as xdotool and
+// remote desktops send them.
+TEST_F(Browser, TapsWithinOneBatchMoveOpenAndGoBack) {
+  vt::make_dirs(start.file("a"));
+  vt::make_dirs(start.file("b/c"));
+  setup_browser_start(&b);
+  passes(1);
+  vt::push_key(SDL_SCANCODE_DOWN);
+  passes(1);
+  EXPECT_EQ(selected_name(), "a");
+  vt::push_key(SDL_SCANCODE_UP);
+  passes(1);
+  // Two downs and a Return in one batch: each down counts, then it opens.
+  for (int sc : {SDL_SCANCODE_DOWN, SDL_SCANCODE_DOWN, SDL_SCANCODE_RETURN}) vt::push_key(sc);
+  passes(1);
+  EXPECT_EQ(std::string(b.folder), start.file("b"));
+  vt::push_key(SDL_SCANCODE_ESCAPE);
+  passes(1);
+  EXPECT_EQ(std::string(b.folder), start.path);
+  vt::push_key(SDL_SCANCODE_Q);
+  EXPECT_EQ(passes(1), BROWSE_NOTHING);
+}
+
+// The gamepad's A opens and its B goes up, as the key help says.
+TEST_F(Browser, TheGamepadsAOpensAndItsBGoesUp) {
+  const SDL_JoystickID id = vt::attach_test_pad();
+  ASSERT_NE(id, 0u);
+  vt::make_dirs(start.file("inner"));
+  setup_browser_start(&b);
+  passes(1);
+  ASSERT_TRUE(plat_pad_present());
+  SDL_Joystick* pad = SDL_GetJoystickFromID(id);
+  const auto press = [&](SDL_GamepadButton button) {
+    SDL_SetJoystickVirtualButton(pad, button, true);
+    SDL_UpdateJoysticks();
+    passes(3);
+    SDL_SetJoystickVirtualButton(pad, button, false);
+    SDL_UpdateJoysticks();
+    passes(1);
+  };
+  passes(1, SDL_SCANCODE_DOWN);
+  press(SDL_GAMEPAD_BUTTON_SOUTH);
+  EXPECT_EQ(std::string(b.folder), start.file("inner"));
+  press(SDL_GAMEPAD_BUTTON_EAST);
+  EXPECT_EQ(std::string(b.folder), start.path);
+  EXPECT_EQ(selected_name(), "..") << "B went up, it did not open";
+  SDL_DetachVirtualJoystick(id);
+  passes(1);
+}
+
+// Asked again after a wrong pick, the browser opens where the player left
+// it, on the same entry.
+TEST_F(Browser, AskedAgainItGoesOnWhereThePlayerWas) {
+  vt::make_dirs(start.file("downloads"));
+  write_game_zip(start.file("downloads/a-vorpane.zip"));
+  write_game_zip(start.file("downloads/b-vorpane.zip"));
+  setup_browser_start(&b);
+  passes(1, SDL_SCANCODE_DOWN);
+  passes(1, SDL_SCANCODE_RETURN);
+  passes(1, SDL_SCANCODE_DOWN);
+  passes(1, SDL_SCANCODE_DOWN);
+  ASSERT_EQ(passes(1, SDL_SCANCODE_RETURN), BROWSE_ZIP);
+  EXPECT_EQ(std::string(out), start.file("downloads/b-vorpane.zip"));
+  setup_browser_resume(&b);
+  EXPECT_EQ(std::string(b.folder), start.file("downloads"));
+  EXPECT_EQ(selected_name(), "b-vorpane.zip");
+  passes(1, SDL_SCANCODE_UP);
+  EXPECT_EQ(passes(1, SDL_SCANCODE_RETURN), BROWSE_ZIP);
+  EXPECT_EQ(std::string(out), start.file("downloads/a-vorpane.zip"));
 }
 
 // Storage that opens up later (a card mounted after the start) takes over

@@ -161,4 +161,20 @@ TEST_F(DiagReport, ThePageAsDrawnHeadless) {
   EXPECT_EQ(plat_shown_palette[1].b, 0x1800);
 }
 
+// When the start-up log does not fit above the counters, the newest lines
+// show (they tell of the latest failure) and the oldest are left out.
+TEST_F(DiagReport, ALogTooLongForThePageShowsItsNewestLines) {
+  ASSERT_TRUE(vt::platform_up());
+  for (int i = 0; i < 23; i++) plat_log(".");
+  plat_log("%s", std::string(100, 'W').c_str());  // the newest, wide
+  setup_diag_page();
+  const int top = 38 + plat_log_record.diag_count * 10 + 18;
+  const int fit = (444 - top + 9) / 10;
+  ASSERT_LT(fit, 24) << "the report leaves room for every line; the test needs less";
+  const auto wide_part = [](int y) { return gfxt::count_in(200, y, 400, 8, 3); };
+  EXPECT_GT(wide_part(top + (fit - 1) * 10), 0) << "the newest line, in the last row";
+  EXPECT_EQ(wide_part(top + (fit - 2) * 10), 0);
+  EXPECT_EQ(wide_part(top + fit * 10), 0) << "nothing below the last row";
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/pad.h"
 #include "platform/platform.h"
 #include "private_home.h"
 #include "screen_script.h"
@@ -43,9 +44,11 @@ TEST(SetupPathLine, LongPathsShowTheirEnd) {
   const std::string p100 = numbered(100);
   EXPECT_EQ(line_of(p100), "..." + p100.substr(15));
   EXPECT_EQ(line_of(p100).size(), 88u);
-  // Longer than 109: cut to 109 first, then its last 85 shown.
-  const std::string p300 = numbered(300);
-  EXPECT_EQ(line_of(p300), "..." + p300.substr(24, 85));
+  // However long, the end of the path shows: the zip's or folder's name.
+  for (int n : {109, 110, 300, 1199}) {
+    const std::string p = numbered(n - 8) + "/vpn.zip";
+    EXPECT_EQ(line_of(p), "..." + p.substr(p.size() - 85)) << n;
+  }
 }
 
 class SetupFlow : public testing::Test {
@@ -82,6 +85,12 @@ TEST_F(SetupFlow, HeldKeysAnswerTheOffer) {
     plat_input_seam_hold_key(c.scancode, true);
     EXPECT_EQ(setup_confirm_pass("/a/vorpane.zip"), c.answer) << c.scancode;
     plat_input_seam_hold_key(c.scancode, false);
+    plat_clear_input();
+    // A tap whose press and release come in one batch: the state never
+    // shows the key down.
+    vt::push_key(c.scancode);
+    EXPECT_EQ(setup_confirm_pass("/a/vorpane.zip"), c.answer) << "tapped " << c.scancode;
+    plat_clear_input();
   }
   plat_input_seam_hold_key(44, true);
   plat_input_seam_hold_key(20, true);

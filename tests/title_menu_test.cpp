@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
+#include "platform/text.h"
 #include "platform/touch.h"
 #include "screens/title.h"
 #include "screens/ui_common.h"
@@ -176,6 +177,33 @@ TEST_F(TitleMenu, ArrowKeysWalkTheButtonsInOrderThenTheSelectors) {
   EXPECT_EQ(sound_volume, 1);
 }
 
+// Space on a focused selector presses it and types nothing: no "miss"
+// after the selector's click, whether its " " comes with the press or after.
+TEST_F(TitleMenu, SpaceOnAFocusedSelectorIsNotAlsoTyped) {
+  for (uint64_t text_after : {0, 20}) {
+    SCOPED_TRACE(text_after);
+    vt::screen_script_start();
+    SDL_WarpMouseInWindow(plat_video.window, 420, 10);
+    std::vector<SDL_Rect> seen;
+    uint64_t t = 1000;
+    for (int step = 0; step < 7; step++, t += 400) vt::press_noting_focus(t, SDL_SCANCODE_DOWN, &seen);
+    bool selector = false, missed = true;
+    vt::screen_script_at(t, [] { vt::hold_key(SDL_SCANCODE_SPACE, true); });
+    vt::screen_script_at(t + text_after, [] { vt::push_text(" "); });
+    vt::screen_script_at(t + 100, [] { vt::hold_key(SDL_SCANCODE_SPACE, false); });
+    vt::screen_script_at(t + 150, [&] {
+      selector = snd_is_playing(134);
+      missed = snd_is_playing(138);
+    });
+    sound_volume = 2;
+    snd_stop_all();
+    EXPECT_EQ(run_menu(t + 500), MENU_QUIT);
+    EXPECT_EQ(sound_volume, 3);
+    EXPECT_TRUE(selector);
+    EXPECT_FALSE(missed);
+  }
+}
+
 TEST_F(TitleMenu, LeftAloneTwentySecondsTheTitlePlaysADemonstration) {
   cfg_options.enh[ENH_ATTRACT] = true;
   cfg_options.cheat[CHEAT_INVINCIBLE] = true;
@@ -245,6 +273,39 @@ TEST_F(TitleMenu, AnyInputPutsTheDemonstrationOff) {
   EXPECT_FALSE(demonstrated);
 }
 
+void push_mouse_motion(float x, float y) {
+  SDL_Event e;
+  SDL_zero(e);
+  e.motion.type = SDL_EVENT_MOUSE_MOTION;
+  e.motion.windowID = SDL_GetWindowID(plat_video.window);
+  e.motion.x = x;
+  e.motion.y = y;
+  e.motion.xrel = 3;
+  SDL_PushEvent(&e);
+}
+
+// The mouse moved now and then keeps the title from idling out; and a box
+// open for longer than the idle time gives the menu its full 20 s again
+// when it closes.
+TEST_F(TitleMenu, MouseMotionAndABoxClosingRestartTheIdleTime) {
+  cfg_options.enh[ENH_ATTRACT] = true;
+  uint64_t demonstrated_at = 0;
+  for (uint64_t t = 1000; t < 72000; t += 500)
+    vt::screen_script_at(t, [&] {
+      if (game.attract_mode && !demonstrated_at) demonstrated_at = vt::screen_script_now();
+    });
+  for (uint64_t t = 5000; t <= 25000; t += 5000)
+    vt::screen_script_at(t, [t] { push_mouse_motion(100.0f + t / 1000, 200); });
+  vt::screen_script_at(26000, [] { vt::push_text("a"); });  // the about box
+  vt::screen_script_at(48000, [] { vt::push_click(300, 300); });
+  // Kept in spare shooters so that only the time ends the demonstration.
+  game_hooks.before_frame = [] { game.lives = 2; };
+  EXPECT_EQ(run_menu(72000), MENU_QUIT);
+  game_hooks.before_frame = nullptr;
+  EXPECT_GE(demonstrated_at, 68000u);
+  EXPECT_LE(demonstrated_at, 70000u);
+}
+
 // A finger on the touch screen, in the window's output pixels as fractions.
 void push_finger(SDL_EventType type, float x, float y) {
   SDL_Event e;
@@ -310,13 +371,70 @@ TEST_F(TitleMenu, TheMenusTargetsAreItsButtonsAndSelectorHalves) {
   }
 }
 
-TEST_F(TitleMenu, ResettingWritesTheDefaultTable) {
-  app_menu_action(MENU_RESET_SCORES);
-  const std::vector<std::string> lines =
-      vt::split_lines(vt::read_file(vt::screens_artwork() + "/scores.txt"));
-  ASSERT_EQ(lines.size(), 12u);
-  for (int i = 0; i < 10; i++)
-    EXPECT_EQ(lines[(size_t)i + 2], "Brindlex SW\t" + std::to_string(10000 - 1000 * i) + "\t1");
+// Reset Scores asks first: OK (a click or Return) writes the default table;
+// Cancel (a click, Escape or the back key) leaves the file as it was.
+TEST_F(TitleMenu, ResettingAsksAndOnlyOKWritesTheDefaultTable) {
+  const std::string file = vt::screens_artwork() + "/scores.txt";
+  const struct {
+    const char* how;
+    int click_x, click_y, key;
+    bool reset;
+  } cases[] = {
+      {"click on OK", 440, 258, 0, true},
+      {"Return", 0, 0, SDL_SCANCODE_RETURN, true},
+      {"click on Cancel", 350, 258, 0, false},
+      {"Escape", 0, 0, SDL_SCANCODE_ESCAPE, false},
+      {"the back key", 0, 0, SDL_SCANCODE_AC_BACK, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    plat_copy(high_scores[0].name, sizeof high_scores[0].name, "Ada");
+    cfg_write_scores(vt::screens_artwork().c_str());
+    const std::string before = vt::read_file(file);
+    ASSERT_NE(before.find("Ada\t"), std::string::npos);
+    vt::screen_script_start();
+    bool asked = false;
+    vt::screen_script_at(900, [&] {
+      // The box's white middle, over the title's picture.
+      asked = plat_screen[220 * SCREEN_W + 300] == ui_index(UI_WHITE);
+    });
+    vt::screen_script_at(1000, [&] {
+      if (c.key)
+        vt::hold_key(c.key, true);
+      else
+        vt::push_click(c.click_x, c.click_y);
+    });
+    vt::screen_script_at(1300, [&] {
+      if (c.key) vt::hold_key(c.key, false);
+    });
+    app_menu_action(MENU_RESET_SCORES);
+    EXPECT_TRUE(asked);
+    EXPECT_LT(vt::screen_script_now(), 3000u);
+    const std::vector<std::string> lines = vt::split_lines(vt::read_file(file));
+    if (!c.reset) {
+      EXPECT_EQ(vt::read_file(file), before);
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 12u);
+    for (int i = 0; i < 10; i++)
+      EXPECT_EQ(lines[(size_t)i + 2], "Brindlex SW\t" + std::to_string(10000 - 1000 * i) + "\t1");
+  }
+}
+
+// The volume and music chosen on the title reach scores.txt at once, so a
+// session without a high score keeps them too.
+TEST_F(TitleMenu, TheSelectorsReachTheScoresFile) {
+  const std::string file = vt::screens_artwork() + "/scores.txt";
+  sound_volume = 3;
+  music_on = 1;
+  vt::screen_script_start();
+  vt::screen_script_at(1000, [] { vt::push_click(540, 240); });  // volume up
+  vt::screen_script_at(1500, [] { vt::push_click(420, 280); });  // music off
+  EXPECT_EQ(run_menu(), MENU_QUIT);
+  const std::vector<std::string> lines = vt::split_lines(vt::read_file(file));
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "volume 4");
+  EXPECT_EQ(lines[1], "music 0");
 }
 
 TEST_F(TitleMenu, OtherResultsDoNothing) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -236,6 +237,41 @@ TEST(XtrDriver, CompleteDownloadMakesAFolderTheGameLoads) {
   ASSERT_GE(strings.size(), tail.size());
   EXPECT_EQ(strings.substr(strings.size() - tail.size()), tail);
   EXPECT_TRUE(art_load_all(dir.file("art").c_str()));
+}
+
+// Making the artwork again over a damaged folder keeps the player's
+// scores.txt when it reads complete, and never touches options.txt; a
+// table that does not read complete is replaced by the download's.
+TEST(XtrDriver, MakingTheArtworkAgainKeepsTheScoresThatReadComplete) {
+  vt::TempDir dir;
+  ASSERT_EQ(convert(dir, complete_download()).status, 0);
+  const std::string from_zip = vt::read_file(dir.file("art/scores.txt"));
+  std::string mine = "volume 4\nmusic 0\n";
+  for (int i = 0; i < 10; i++) mine += "Player\t" + std::to_string(90000 - i) + "\t7\n";
+  const std::string options = "scale 3\nsomething of a later version\n";
+  const struct {
+    std::string scores;
+    bool kept;
+  } cases[] = {
+      {mine, true},
+      {mine.substr(0, mine.size() - 12), false},  // the last row cut short
+      {"volume 4\nmusic 0\n", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    vt::write_file(dir.file("art/scores.txt"), c.scores);
+    vt::write_file(dir.file("art/options.txt"), options);
+    std::remove(dir.file("art/spr/shooter.bmp").c_str());  // the damage
+    const ToolRun r = convert(dir, complete_download());
+    ASSERT_EQ(r.status, 0) << last(r.err);
+    EXPECT_TRUE(vt::file_exists(dir.file("art/spr/shooter.bmp")));
+    EXPECT_EQ(vt::read_file(dir.file("art/scores.txt")), c.kept ? c.scores : from_zip)
+        << c.scores;
+    EXPECT_EQ(std::find(r.out.begin(), r.out.end(), "  scores.txt: the one there is kept") !=
+                  r.out.end(),
+              c.kept);
+    EXPECT_EQ(vt::read_file(dir.file("art/options.txt")), options);
+  }
 }
 
 TEST(XtrDriver, WithoutPacksOrTheMusicLoopItStillSucceeds) {

@@ -11,8 +11,8 @@
 
 #include <cstdio>
 
-#include "extract/artwork.h"
 #include "extract/run.h"
+#include "settings/make_artwork.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   // holds nothing but a failure's message.
   SDL_SetLogPriority(SDL_LOG_CATEGORY_APPLICATION, SDL_LOG_PRIORITY_WARN);
   char error[XTR_ERROR_TEXT_SIZE];
-  bool ok = xtr_make_artwork(argv[1], argv[2], print_progress, nullptr, error, sizeof error);
+  bool ok = art_make_artwork(argv[1], argv[2], print_progress, nullptr, error, sizeof error);
   std::fflush(stdout);
   if (!ok) {
     std::fprintf(stderr, "%s\n", error);

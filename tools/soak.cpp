@@ -19,7 +19,9 @@
 // and fires, the truest automatic player the game has; the soak lets it
 // play on past the demonstration's 75 seconds until it loses its last
 // shooter (or --frames ends the game), and prints the median and best wave
-// and score.
+// and score, the share of live play frames (the shooter alive) with a shot
+// in flight, the longest run of live play frames without one, and the share
+// of live frames in which the shooter moved more than a twitch (2 pixels).
 // --spawn-every N presses the debug spawn keys F1..F8 in turn, one every N
 // frames, so that every kind of creature and pickup comes up. --record FILE
 // writes the recording of the last game played.
@@ -70,6 +72,11 @@ struct Soak {
   long spawn_every = 0;
   bool entry_ran = false;
   long met[OBJ_KINDS] = {};
+  // The pilot's firing: live play frames, those with a shot in flight, and
+  // the longest run of live frames without a shot (frames of death waits
+  // and interludes neither count nor break a run).
+  long live_frames = 0, shot_frames = 0, dry_run = 0, longest_dry = 0, moving_frames = 0;
+  int last_x = 0, last_y = 0;
 
   FILE* trace = nullptr;
   vt::ScriptedPlayer player;
@@ -128,7 +135,25 @@ void before_frame() {
   }
 }
 
+void count_firing(bool interlude) {
+  if (interlude || game.shooter_dead) return;
+  soak.live_frames++;
+  const int x = fx_px(game.shooter_x), y = fx_px(game.shooter_y);
+  if (std::abs(x - soak.last_x) > 2 || std::abs(y - soak.last_y) > 2) soak.moving_frames++;
+  soak.last_x = x;
+  soak.last_y = y;
+  bool shot = false;
+  for (const GameObject& o : game_objects) shot = shot || (o.active && o.kind == OBJ_SHOT);
+  if (shot) {
+    soak.shot_frames++;
+    soak.dry_run = 0;
+  } else {
+    soak.longest_dry = std::max(soak.longest_dry, ++soak.dry_run);
+  }
+}
+
 void after_frame(bool interlude) {
+  count_firing(interlude);
   soak.game_frames++;
   soak.total_frames++;
   std::string broken = vt::checks_run(&soak.checks);
@@ -297,6 +322,7 @@ int main(int argc, char** argv) {
     soak.game_number = g + 1;
     soak.game_seed = soak.seed + (uint32_t)g;
     soak.game_frames = 0;
+    soak.dry_run = 0;
     SDL_srand(soak.game_seed);
     set_up_game(g);
     vt::script_start(&soak.player, soak.game_seed);
@@ -329,6 +355,12 @@ int main(int argc, char** argv) {
   std::printf("waves: median %d, best %d; scores: median %d, best %d\n", median(waves),
               *std::max_element(waves.begin(), waves.end()), median(scores_made),
               *std::max_element(scores_made.begin(), scores_made.end()));
+  if (soak.pilot)
+    std::printf("shots: in flight in %.1f%% of %ld live frames; longest run without one %ld frames; "
+                "moving in %.1f%%\n",
+                soak.live_frames > 0 ? 100.0 * soak.shot_frames / soak.live_frames : 0.0,
+                soak.live_frames, soak.longest_dry,
+                soak.live_frames > 0 ? 100.0 * soak.moving_frames / soak.live_frames : 0.0);
   std::printf("met:");
   for (int k = 1; k < OBJ_KINDS; k++) std::printf(" %s %ld", GAME_KIND_NAMES[k], soak.met[k]);
   std::printf("\n");

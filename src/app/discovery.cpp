@@ -5,7 +5,9 @@
 //     player accepts the "Found your copy" screen; the artwork is made into
 //     a folder of the game's own and loads from there.
 //  3. Otherwise ask: a message, then the native zip picker, the native
-//     folder picker and the in-game browser, the first that gives anything.
+//     folder picker and the in-game browser in turn. A zip that cannot be
+//     made into artwork, or a folder without it, is explained and the next
+//     way asks; the browser asks again until the player gives up there.
 // A folder reached through the setup screens or a picker is remembered in
 // assets-path.txt; the guessed folder never is (it was found without help).
 #include "app/discovery.h"
@@ -38,25 +40,57 @@ bool automatic_route() {
          art_load_all(app_artwork_path);
 }
 
-// The pickers and the browser in turn; true when one gave a folder (for a
-// zip: the artwork was made from it), in the artwork path.
-bool ask_for_folder() {
-  char* path = app_artwork_path;
-  if (plat_pick_zip(path, sizeof app_artwork_path)) {
-    plat_log("vorpane: picker returned %d, '%s'", 2, path);
-    return make_from(path);
-  }
-  if (setup_pick_folder(path, sizeof app_artwork_path)) {
-    plat_log("vorpane: picker returned %d, '%s'", 1, path);
-    return true;
-  }
-  const BrowseResult result = setup_browse(path, sizeof app_artwork_path);
-  plat_log("vorpane: picker returned %d, '%s'", (int)result, result == BROWSE_NOTHING ? "" : path);
-  if (result == BROWSE_ZIP) return make_from(path);
-  return result == BROWSE_FOLDER;
+// A folder that came from the player does not load: say why, then ask again.
+void tell_no_artwork(const char* folder) {
+  char text[PLAT_PATH_BYTES + 300];
+  if (art_folder_has_artwork(folder))
+    plat_format(text, sizeof text,
+                "The artwork in %s does not load: some of its files are missing or damaged. "
+                "Choose your Vorpane 1.0.3 zip and the game will make it again.",
+                folder);
+  else
+    plat_format(text, sizeof text,
+                "%s holds no artwork. Choose your Vorpane 1.0.3 zip, or a folder of artwork "
+                "made from it.",
+                folder);
+  setup_message("That is not the artwork", text);
+}
+
+// One answer of the player: a zip (made into artwork, which lands in the
+// artwork path) or a folder (in the artwork path). True when the artwork
+// loads from it; otherwise the player has been told why.
+bool answer_loads(bool is_zip) {
+  if (is_zip && !make_from(app_artwork_path)) return false;  // it said why
+  if (art_load_all(app_artwork_path)) return true;
+  tell_no_artwork(app_artwork_path);
+  return false;
 }
 
 }  // namespace
+
+AppAskRoutes app_ask_routes = {plat_pick_zip, setup_pick_folder, setup_browse};
+
+bool app_ask_for_artwork() {
+  char* path = app_artwork_path;
+  const size_t size = sizeof app_artwork_path;
+  // A wrong answer moves on to the next way of asking; the browser, the
+  // last, asks until the player gives up there.
+  if (app_ask_routes.pick_zip(path, size)) {
+    plat_log("vorpane: picker returned %d, '%s'", 2, path);
+    if (answer_loads(true)) return true;
+  }
+  if (app_ask_routes.pick_folder(path, size)) {
+    plat_log("vorpane: picker returned %d, '%s'", 1, path);
+    if (answer_loads(false)) return true;
+  }
+  for (;;) {
+    const BrowseResult result = app_ask_routes.browse(path, size);
+    plat_log("vorpane: picker returned %d, '%s'", (int)result,
+             result == BROWSE_NOTHING ? "" : path);
+    if (result != BROWSE_ZIP && result != BROWSE_FOLDER) return false;
+    if (answer_loads(result == BROWSE_ZIP)) return true;
+  }
+}
 
 void app_discover_artwork(const char* guess) {
   // The guess may live in the artwork path, which the routes below reuse.
@@ -76,7 +110,7 @@ void app_discover_artwork(const char* guess) {
                 "Brindlex Software's. Choose the Vorpane 1.0.3 zip you downloaded and the game "
                 "will make its own from it. (Cancel to choose a folder of artwork made with "
                 "tools/extract_assets instead.)");
-  if (ask_for_folder() && art_load_all(app_artwork_path)) {
+  if (app_ask_for_artwork()) {
     art_remember_folder(app_artwork_path);
     cfg_read_options(app_artwork_path);
     return;

@@ -18,21 +18,25 @@
 // first (a file that is no recording ends the program with one line and
 // status 1 before any window opens); then the same steps up to the
 // artwork, and the recording plays in place of the intro and the title.
+#include <cstdio>
 #include <cstring>
 
 #include "app/discovery.h"
 #include "app/startup.h"
 #include "game/game.h"
 #include "game/recording.h"
+#include "platform/app_id.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
 #include "screens/boxes.h"
+#include "screens/confirm_box.h"
 #include "screens/instructions.h"
 #include "screens/options_dialog.h"
 #include "screens/title.h"
 #include "screens/ui_common.h"
+#include "screens/version.h"
 #include "settings/artwork.h"
 #include "settings/location.h"
 #include "settings/options.h"
@@ -85,6 +89,28 @@ void take_replay_argument(int* argc, char*** argv) {
   plat_quit(0);
 }
 
+// "--version" and "--help" are answered on standard output before anything
+// starts; true when one was.
+bool answered_command_line(int argc, char** argv) {
+  if (argc != 2 || !argv[1]) return false;
+  if (std::strcmp(argv[1], "--version") == 0) {
+    std::printf("vorpane %s (%s)\n", UI_BUILD_TAG, UI_BUILD_STAMP);
+    return true;
+  }
+  if (std::strcmp(argv[1], "--help") == 0) {
+    std::printf(
+        "usage: vorpane [ARTWORK_FOLDER]\n"
+        "       vorpane --replay FILE [ARTWORK_FOLDER]\n"
+        "Starts the game on its artwork folder: the one given, else the one it finds\n"
+        "or makes from the old game's download (see vorpane(6)). With --replay, plays\n"
+        "a recorded game (last-game.vprec beside scores.txt) in the window.\n"
+        "  --version  print the build and stop\n"
+        "  --help     print this and stop\n");
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void app_menu_action(int result) {
@@ -97,8 +123,10 @@ void app_menu_action(int result) {
       cfg_write_options(app_artwork_path);
       break;
     case MENU_RESET_SCORES:
-      cfg_reset_scores();
-      game_rec_prune_kept();
+      if (ui_confirm_box("Reset the high scores?", "The ten best scores will be lost.")) {
+        cfg_reset_scores();
+        game_rec_prune_kept();
+      }
       break;
     case MENU_ABOUT: ui_about_box(); break;
     case MENU_QUIT:
@@ -109,6 +137,7 @@ void app_menu_action(int result) {
 }
 
 int app_main(int argc, char** argv) {
+  if (answered_command_line(argc, argv)) return 0;
   take_replay_argument(&argc, &argv);
   plat_log("vorpane: start, argc=%d", argc);
   if (replay_asked) plat_log("vorpane: replaying a recording");
@@ -116,6 +145,9 @@ int app_main(int argc, char** argv) {
   plat_log("vorpane: artwork guess '%s'", guess ? guess : "(none)");
   if (guess) cfg_read_options(guess);
 
+  // The id names the window to the desktop (the X11 class, the Wayland app
+  // id), which matches it with the installed menu entry and its icon.
+  SDL_SetAppMetadata("Vorpane", UI_BUILD_TAG, PLAT_APP_ID);
   if (!plat_init("Vorpane (SDL3 port)")) {
     plat_log("vorpane: plat_init failed - giving up");
     plat_quit(1);

@@ -51,6 +51,7 @@ const struct {
 struct XtrDriver {
   ResourceTable forks[FORK_COUNT];
   RgbPalette palettes[PALETTE_COUNT];
+  bool keep_scores;  // the folder's scores.txt is the player's: leave it
 };
 XtrDriver xtr_driver;
 
@@ -319,6 +320,12 @@ void run_row(const OutputRow& row, const ZipArchive* zip, const char* prefix) {
       xtr_convert_packs(zip, prefix, &d.palettes[P128]);
       break;
     case SCORES_STEP:
+      // A table already there is the player's (their best games, volume and
+      // music): a re-made artwork keeps it whole.
+      if (xtr_driver.keep_scores) {
+        xtr_progress("  %s: the one there is kept", row.output);
+        break;
+      }
       xtr_scores_to_text(e->data, e->length, row.output);
       break;
   }
@@ -403,8 +410,9 @@ void xtr_convert_all(const ZipArchive* zip, const char* prefix) {
 }
 
 bool xtr_make_artwork(const char* zip_path, const char* out_folder, XtrProgressFn progress,
-                      void* context, char* error, size_t error_size) {
+                      void* context, char* error, size_t error_size, bool keep_scores) {
   if (error && error_size > 0) error[0] = '\0';
+  xtr_driver.keep_scores = keep_scores;
   xtr_output_begin(out_folder, progress, context);
   xtr_set_error("%s", "");
   const int mark = xtr_mark();

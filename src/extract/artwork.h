@@ -23,8 +23,10 @@
 // ...) when progress is set. True when the whole folder was written; on
 // false, error (error_size bytes, the setup screen passes 400) holds the
 // reason, and whatever was written before the failure stays on disk.
+// With keep_scores, the scores.txt already in out_folder is the player's and
+// stays as it is (art_make_artwork decides, in the settings).
 bool xtr_make_artwork(const char* zip_path, const char* out_folder, XtrProgressFn progress,
-                      void* context, char* error, size_t error_size);
+                      void* context, char* error, size_t error_size, bool keep_scores = false);
 
 // The steps of a run, inside an armed run with its output state set: the
 // whole list, and the packs alone (given the sprites' palette, P128).

@@ -8,6 +8,8 @@
 // calls it.
 #include <SDL3/SDL.h>
 
+#include <initializer_list>
+
 #include "game/game.h"
 #include "game/pacing.h"
 #include "game/recording.h"
@@ -24,7 +26,7 @@ void game_throw_away_motion() {
   plat_mouse_motion(&dx, &dy);
 }
 
-void game_start_wave() {
+void game_start_wave(bool show_palette) {
   if (game.psyche_end_tick != 0) {
     game.psyche_end_tick = 0;
     game.multiplier = 1;
@@ -32,7 +34,12 @@ void game_start_wave() {
   }
   game.psyche_phase = 2;
   game.psyche_step_tick = 0;
-  plat_set_palette(game_palette, true);
+  plat_set_palette(game_palette, show_palette);
+  // The pilot's timers count on the wave's clock: they keep what they had
+  // left, or a timer set late in the last wave would hold the trigger and
+  // the choice of goal until the new clock caught up with it.
+  for (int32_t* t : {&game.attract_fire_tick, &game.pilot_choose_tick, &game.pilot_reaim_tick})
+    *t = *t > game.clock ? *t - game.clock : 0;
   game.clock = 0;
   game.death_tick = 0;
   game.flash_end_tick = 0;
@@ -65,11 +72,12 @@ void game_start_wave() {
   if (game.ufo_tick == 0) game.ufo_tick = 120 + 60 * SDL_rand(15);
 }
 
-void game_add_score(int32_t points) {
-  // Scores stop at the 32-bit limit rather than wrap.
+void game_add_score(int64_t points) {
+  // Scores stop at the 32-bit limit rather than wrap, and so do the lives
+  // they earn: the last threshold is the limit itself.
   int64_t s = (int64_t)game.score + points;
   game.score = s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : (int32_t)s;
-  if (game.score < game.next_life_score) return;
+  if (game.score < game.next_life_score || game.next_life_score == INT32_MAX) return;
   game.lives += 1;
   game.next_life_score = game.next_life_score > INT32_MAX - 20000 ? INT32_MAX
                                                                   : game.next_life_score + 20000;

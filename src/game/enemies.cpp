@@ -21,10 +21,11 @@ bool any_alive(int kind) {
 
 void scorpion_gone() { game.scorpion_tick = game.run_clock + 180 + SDL_rand(360); }
 
-// Points for a creature: added, and shown where it was.
-void pay(const GameObject* o, int32_t points) {
+// Points for a creature: added, and shown where it was (held to what the
+// score can hold).
+void pay(const GameObject* o, int64_t points) {
   game_add_score(points);
-  game_show_points(o->x, o->y, points, false);
+  game_show_points(o->x, o->y, (int32_t)std::min<int64_t>(points, INT32_MAX), false);
 }
 
 void hit_flea(GameObject* o) {
@@ -36,7 +37,7 @@ void hit_flea(GameObject* o) {
   }
   snd_play(137);
   snd_play(130);
-  pay(o, game.flea_value * game.multiplier);
+  pay(o, (int64_t)game.flea_value * game.multiplier);
   game_spawn_splat(o->x, o->y, SPLAT_RED);
   // Doubles for each flea of a group; held well below the 32-bit limit.
   if (game.flea_value < (1 << 28)) game.flea_value *= 2;
@@ -49,7 +50,7 @@ void hit_scorpion(GameObject* o) {
   snd_play(130);
   const int d = std::abs(fx_px(game.shooter_x) - fx_px(o->x));
   const int p = (1500 - 10 * d) / 100;
-  pay(o, (p < 3 ? 300 : 100 * p) * game.multiplier);
+  pay(o, (int64_t)(p < 3 ? 300 : 100 * p) * game.multiplier);
   game_spawn_splat(o->x, o->y, SPLAT_SCORPION);
   o->active = 0;
   game.scorpion_tick = game.run_clock + 360 + SDL_rand(360);
@@ -57,7 +58,7 @@ void hit_scorpion(GameObject* o) {
 
 void hit_gecko(GameObject* o) {
   snd_play(163);
-  pay(o, 1000 * game.multiplier);
+  pay(o, (int64_t)1000 * game.multiplier);
   game_spawn_splat(o->x, o->y, SPLAT_GECKO);
   o->active = 0;
 }
@@ -149,9 +150,10 @@ void game_scorpion_schedule() {
     game.scorpion_warned = 1;
     snd_play(147);
   }
+  // With the table full the scorpion waits for a slot, its warning given.
   if (game.run_clock > game.scorpion_tick) {
-    game.scorpion_warned = 0;
     game_spawn_scorpion();
+    if (any_alive(OBJ_SCORPION)) game.scorpion_warned = 0;
   }
 }
 

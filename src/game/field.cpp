@@ -147,7 +147,8 @@ void game_psyche_step() {
     game.psyche_end_tick = 0;
     game.psyche_phase = 2;
     game.multiplier = 1;
-    if (music_on) snd_start_music();
+    // A dead shooter's music comes back with the next shooter.
+    if (music_on && !game.shooter_dead) snd_start_music();
   }
   if (!calm) game_psyche_palette();
 }

@@ -234,9 +234,12 @@ bool game_cheat(int index);
 bool game_enh(int index);
 
 // --- Shared by every part (common.cpp) ------------------------------------
-// A wave's start: its colours, its centipede and its arrival timers.
-void game_start_wave();
-void game_add_score(int32_t points);
+// A wave's start: its colours, its centipede and its arrival timers. It
+// shows the game's colours at once (after a death's flash or the
+// psychedelic mode), except at a game's first: the screen still holds the
+// title then, and the game's first frame fades in from black.
+void game_start_wave(bool show_palette = true);
+void game_add_score(int64_t points);  // points worked out wide (values times the multiplier)
 void game_show_points(int32_t x, int32_t y, int32_t points, bool bonus);
 void game_move_digit(GameObject* o);
 // Every active object moves one step, in slot order.
@@ -326,6 +329,8 @@ void game_draw();
 void game_bonus_tally();
 
 // --- Game over and the high-score entry (game_over.cpp) ---------------
+// The ending picture of a game lost above wave 15 (play_loop.cpp).
+void game_show_ending();
 void game_over_sequence();
 void game_high_score_entry(int row);
 

@@ -68,7 +68,9 @@ int top(const Entry& e, int low, int raised) { return e.raised ? raised : low; }
 
 void draw_entry(const Entry& e) {
   const Font* font = &art.font_chicago12;
+  // The picture as its animation left it: the lettering's last frame on it.
   draw_centred(art.gameover_logo);
+  gfx_draw_bitmap(&art.gameover_anim[ART_GAMEOVER_FRAMES - 1], 225, 99);
   ui_draw_frame_box(145, top(e, 182, 6), 349, 116, e.white, e.black);
   gfx_draw_bitmap_remapped(&art.dialog_icon, 160, top(e, 197, 21), true);
   gfx_draw_text(font, 201, top(e, 209, 33), "Congratulations, you got a high score!!!", e.black, 0);
@@ -205,6 +207,7 @@ void game_high_score_entry(int row) {
   hs.score = game.score;
   hs.wave = game.wave;
 
+  const bool left_before = game.quit != 0;
   Entry e{};
   e.length = (int)plat_copy(e.text, sizeof e.text, hs.name);
   e.selected = true;
@@ -232,7 +235,9 @@ void game_high_score_entry(int row) {
     if (e.done) break;
   }
 
-  plat_copy(hs.name, sizeof hs.name, e.length > 0 ? e.text : "Player");
+  // A game left with Escape never shows the entry: its row is "Player",
+  // not the name of the row it pushed down.
+  plat_copy(hs.name, sizeof hs.name, e.length > 0 && !left_before ? e.text : "Player");
   snd_play(144);
   wait_for_sound(144, 8, true);
   cfg_write_scores(art_folder);

@@ -78,13 +78,16 @@ void game_spawn_coins(int32_t x, int32_t y) {
     } else {
       o->dx = 0;
       o->dy = fx(4);
+      o->state = 1;  // falls straight, until a shot knocks it up
     }
   }
   snd_play(134);
 }
 
+// A coin falls straight (state 1) or bounces; decided when it is made, as a
+// bouncing coin with no sideways speed stands still at the top of its arc.
 void game_move_coin(GameObject* o) {
-  const bool straight = o->dx == 0 && o->dy >= 0;
+  const bool straight = o->state == 1;
   if (!straight) o->dy += FX_ONE;
   o->y += o->dy;
   o->x += o->dx;
@@ -105,6 +108,7 @@ void game_move_coin(GameObject* o) {
 
 void game_hit_coin(GameObject* o) {
   snd_play(157);
+  o->state = 0;
   knock_up(o, 40);
 }
 

@@ -95,7 +95,10 @@ void end_of_wave() {
 
 void pause_screen() {
   game_rec_paused();
-  if (music_on) snd_stop_music();
+  // The music comes back afterwards only if it was playing: a death and the
+  // psychedelic mode keep it silent.
+  const bool music_was_playing = snd_bank.music.state != MUSIC_SILENT;
+  snd_stop_music();
   snd_play(139);
   plat_clear_input();
   plat_set_relative_mouse(false);
@@ -120,11 +123,12 @@ void pause_screen() {
   if (!game.attract_mode) plat_set_relative_mouse(true);
   game_draw();
   plat_show();
-  restart_music();
+  if (music_was_playing) restart_music();
 }
 
 // The ending picture of a game lost above wave 15, faded in from black,
-// until a click, a key, a pad button or ten seconds.
+// until a new press (a click, a key, a pad button; not one held from play,
+// nor its repeats) or ten seconds.
 void show_ending() {
   constexpr uint64_t ENDING_MS = 10000;
   snd_stop_music();
@@ -138,9 +142,7 @@ void show_ending() {
   plat_clear_input();
   const uint64_t end = plat_now_ms() + ENDING_MS;
   while (plat_now_ms() < end) {
-    if (plat_take_keypress() || plat_take_click_any() || plat_pad_face_held() ||
-        plat_pad_start_held())
-      break;
+    if (plat_take_press()) break;
     plat_present_frame();
     plat_delay_ms(16);
   }
@@ -191,7 +193,10 @@ void game_reset(int start_wave, int lives) {
   plat_set_screen_frame(nullptr, false);
   game_seed_field();
   game_clear_start_area();
-  game_start_wave();
+  game_start_wave(false);
+  // The first scorpion comes after the same wait as one after a scorpion.
+  game.scorpion_warned = 0;
+  game.scorpion_tick = game.run_clock + 180 + SDL_rand(360);
 }
 
 void game_run() {
@@ -362,3 +367,4 @@ void game_rules() {
   game_death_step();
 }
 
+void game_show_ending() { show_ending(); }

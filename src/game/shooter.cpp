@@ -22,7 +22,11 @@ constexpr int AREA_TOP = 368, AREA_BOTTOM = 464, AREA_RIGHT = 416;
 
 bool held(int a, int b) { return plat_key_held(a) || plat_key_held(b); }
 
+// The place is judged where the shooter would end up: held to the player's
+// area, so that a step past the right wall still meets the last column.
 bool may_go(int32_t x, int32_t y) {
+  x = std::clamp(x, 0, fx(AREA_RIGHT));
+  y = std::clamp(y, fx(AREA_TOP), fx(AREA_BOTTOM));
   return game.weapon_frames[WEAPON_FREEMOVE] > 0 || !game_shooter_blocked(fx_px(x), fx_px(y));
 }
 

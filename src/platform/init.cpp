@@ -2,6 +2,7 @@
 // gamepad.
 #include <cstdlib>
 
+#include "platform/icon.h"
 #include "platform/input.h"
 #include "platform/pad.h"
 #include "platform/platform.h"
@@ -86,6 +87,7 @@ bool plat_init(const char* title) {
     return false;
   }
   SDL_SetWindowMinimumSize(plat_video.window, SCREEN_W, SCREEN_H);
+  plat_set_window_icon(plat_video.window);
 
   plat_video.phone = phone_from_environment();
   if (plat_video.phone) plat_input.touch_last = true;

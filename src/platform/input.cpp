@@ -30,6 +30,41 @@ struct InputSeam {
 };
 InputSeam seam;
 
+// Key presses counted from key-down events (repeats left out), so that a
+// tap whose press and release come in one batch of events is not lost to a
+// check of the keyboard state. count holds the presses since a screen last
+// asked about the key (plat_key_held takes them); in_batch those of the
+// batch just drained, for the menu pointer keys, which look after every
+// batch.
+struct KeyPresses {
+  uint8_t count[SDL_SCANCODE_COUNT];
+  bool in_batch[SDL_SCANCODE_COUNT];
+};
+KeyPresses presses;
+
+void count_press(int scancode) {
+  if (scancode <= 0 || scancode >= SDL_SCANCODE_COUNT) return;
+  if (presses.count[scancode] < 255) presses.count[scancode]++;
+  presses.in_batch[scancode] = true;
+}
+
+int take_presses(int scancode) {
+  if (scancode <= 0 || scancode >= SDL_SCANCODE_COUNT) return 0;
+  const int n = presses.count[scancode];
+  presses.count[scancode] = 0;
+  return n;
+}
+
+// Down now, or pressed during the batch just drained.
+bool down_in_batch(int scancode) {
+  return plat_scancode_down(scancode) ||
+         (scancode > 0 && scancode < SDL_SCANCODE_COUNT && presses.in_batch[scancode]);
+}
+
+// A Space that pressed the pointer keys' focused target is no typed " ":
+// its text, when it comes after the press, is dropped here.
+bool drop_next_space = false;
+
 bool from_touch(SDL_MouseID which) { return which == SDL_TOUCH_MOUSEID; }
 
 void screen_pixel_of_point(float px, float py, int* x, int* y) {
@@ -79,6 +114,7 @@ void on_mouse_button(const SDL_MouseButtonEvent& e) {
   } else {
     plat_input.held_buttons++;
     plat_input.key_latch = true;
+    plat_input.press_latch = true;
     plat_input.click_latch = true;
     plat_pointer_keys_deactivate();
     screen_pixel_of_point(e.x, e.y, &plat_input.click_x, &plat_input.click_y);
@@ -88,6 +124,10 @@ void on_mouse_button(const SDL_MouseButtonEvent& e) {
 void on_text(const char* text) {
   for (const unsigned char* p = (const unsigned char*)text; p && *p; p++) {
     if (*p < 32) continue;
+    if (*p == ' ' && drop_next_space) {
+      drop_next_space = false;
+      continue;
+    }
     if (plat_input.text_count >= PLAT_TEXT_QUEUE) break;
     plat_input.text[plat_input.text_count++] = *p;
   }
@@ -95,6 +135,7 @@ void on_text(const char* text) {
 
 void on_key_down(const SDL_KeyboardEvent& e) {
   plat_input.keys++;
+  drop_next_space = false;
   if (e.scancode != 0 && !plat_video.phone) plat_input.touch_last = false;
   if (e.scancode == SDL_SCANCODE_F11) {
     if (plat_video.window) {
@@ -103,7 +144,9 @@ void on_key_down(const SDL_KeyboardEvent& e) {
     }
   } else {
     plat_input.key_latch = true;
+    if (!e.repeat) plat_input.press_latch = true;
   }
+  if (!e.repeat) count_press((int)e.scancode);
   if (plat_input.play && !e.repeat) {
     for (int sc : PAUSE_KEYS)
       if ((int)e.scancode == sc) plat_input.pause_toggle = !plat_input.pause_toggle;
@@ -143,9 +186,12 @@ void on_event(const SDL_Event& e) {
       on_finger(e.tfinger);
       break;
     case SDL_EVENT_WINDOW_FOCUS_LOST:
+    case SDL_EVENT_WINDOW_MINIMIZED:
       plat_input.held_buttons = 0;
       plat_touch_clear();
       plat_input.middle_down = false;
+      // A game the player cannot see waits in the pause.
+      if (plat_input.play) plat_input.pause_toggle = true;
       break;
     case SDL_EVENT_TEXT_INPUT:
       on_text(e.text.text);
@@ -154,6 +200,7 @@ void on_event(const SDL_Event& e) {
     case SDL_EVENT_GAMEPAD_BUTTON_DOWN:
       plat_input.pad_events++;
       plat_input.touch_last = false;
+      if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) plat_input.press_latch = true;
       if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN && e.gbutton.button == SDL_GAMEPAD_BUTTON_START &&
           plat_input.play && cfg_options.pad)
         plat_input.pause_toggle = !plat_input.pause_toggle;
@@ -205,10 +252,10 @@ void settle_capture() {
 // down win; the gamepad's stick and d-pad replace the keys' direction.
 PointerKeysInput read_pointer_keys() {
   PointerKeysInput in{};
-  in.dx = plat_scancode_down(SDL_SCANCODE_RIGHT) ? 1 : plat_scancode_down(SDL_SCANCODE_LEFT) ? -1 : 0;
-  in.dy = plat_scancode_down(SDL_SCANCODE_DOWN) ? 1 : plat_scancode_down(SDL_SCANCODE_UP) ? -1 : 0;
-  in.select = plat_scancode_down(SDL_SCANCODE_SELECT);
-  in.space = plat_scancode_down(SDL_SCANCODE_SPACE);
+  in.dx = down_in_batch(SDL_SCANCODE_RIGHT) ? 1 : down_in_batch(SDL_SCANCODE_LEFT) ? -1 : 0;
+  in.dy = down_in_batch(SDL_SCANCODE_DOWN) ? 1 : down_in_batch(SDL_SCANCODE_UP) ? -1 : 0;
+  in.select = down_in_batch(SDL_SCANCODE_SELECT);
+  in.space = down_in_batch(SDL_SCANCODE_SPACE);
   plat_mouse_position(&in.mouse_x, &in.mouse_y);
   SDL_Gamepad* pad = plat_pad();
   if (!pad) return in;
@@ -229,8 +276,16 @@ PointerKeysInput read_pointer_keys() {
 }
 
 void update_pointer_keys(Uint64 now) {
-  const PointerKeysReport r = plat_update_pointer_keys(now, plat_input.play, read_pointer_keys());
+  const PointerKeysInput in = read_pointer_keys();
+  const PointerKeysReport r = plat_update_pointer_keys(now, plat_input.play, in);
   if (!r.click) return;
+  if (in.space) {
+    // The Space's " " is queued already, or is still to come.
+    if (plat_input.text_count > 0 && plat_input.text[plat_input.text_count - 1] == ' ')
+      plat_input.text_count--;
+    else
+      drop_next_space = true;
+  }
   plat_input.click_latch = true;
   plat_input.key_latch = true;
   plat_input.click_x = r.x;
@@ -242,6 +297,7 @@ void update_pointer_keys(Uint64 now) {
 void plat_pump_events() { plat_pump_events_at(plat_now_ms()); }
 
 void plat_pump_events_at(Uint64 now) {
+  std::memset(presses.in_batch, 0, sizeof presses.in_batch);
   SDL_Event e;
   while (SDL_PollEvent(&e)) on_event(e);
   update_pointer_keys(now);
@@ -252,6 +308,13 @@ bool plat_take_keypress() {
   bool k = plat_input.key_latch;
   plat_input.key_latch = false;
   return k;
+}
+
+bool plat_take_press() {
+  plat_pump_events();
+  const bool p = plat_input.press_latch;
+  plat_input.press_latch = false;
+  return p;
 }
 
 bool plat_take_click(int* x, int* y) {
@@ -284,7 +347,9 @@ void plat_clear_input() {
   plat_pump_events();
   plat_input.click_latch = false;
   plat_input.key_latch = false;
+  plat_input.press_latch = false;
   plat_input.text_count = 0;
+  std::memset(presses.count, 0, sizeof presses.count);
 }
 
 bool plat_scancode_down(int scancode) {
@@ -297,9 +362,20 @@ bool plat_scancode_down(int scancode) {
 
 bool plat_key_held(int scancode) {
   plat_pump_events();
-  if (plat_scancode_down(scancode)) return true;
-  return scancode == SDL_SCANCODE_ESCAPE && (plat_scancode_down(SDL_SCANCODE_AC_BACK) ||
-                                             plat_input.middle_down || plat_touch_back_held());
+  // The presses are taken whether or not the key is still down, so that a
+  // press held through this check does not count again once released.
+  bool held = take_presses(scancode) > 0 || plat_scancode_down(scancode);
+  if (scancode != SDL_SCANCODE_ESCAPE) return held;
+  held = take_presses(SDL_SCANCODE_AC_BACK) > 0 || held;
+  return held || plat_scancode_down(SDL_SCANCODE_AC_BACK) || plat_input.middle_down ||
+         plat_touch_back_held();
+}
+
+int plat_key_presses(int scancode) {
+  plat_pump_events();
+  int n = take_presses(scancode);
+  if (scancode == SDL_SCANCODE_ESCAPE) n += take_presses(SDL_SCANCODE_AC_BACK);
+  return n;
 }
 
 bool plat_any_input_held() {
@@ -413,7 +489,9 @@ bool plat_touch_motion(float* dx, float* dy) {
 }
 
 void plat_input_seam_hold_key(int scancode, bool down) {
-  if (scancode >= 0 && scancode < SDL_SCANCODE_COUNT) seam.keys[scancode] = down;
+  if (scancode < 0 || scancode >= SDL_SCANCODE_COUNT) return;
+  if (down && !seam.keys[scancode]) count_press(scancode);
+  seam.keys[scancode] = down;
 }
 
 void plat_input_seam_hold_buttons(SDL_MouseButtonFlags buttons) { seam.buttons = buttons; }

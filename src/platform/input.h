@@ -5,7 +5,8 @@
 // Queries pump first unless their comment says otherwise.
 //
 // Input flows one way: the pump hands finger events to the touch controls
-// and, after each batch, the keys and the pointer to the menu pointer keys;
+// and, after each batch, the keys and the pointer to the menu pointer keys
+// (a key pressed and released within the batch reads as down for them);
 // they report what happened and the pump applies it to this record. The
 // gamepad queries live in platform/pad.h, the touch queries of the game in
 // platform/touch.h.
@@ -20,6 +21,7 @@ constexpr int PLAT_TEXT_QUEUE = 15;
 
 struct PlatInput {
   bool key_latch;
+  bool press_latch;  // a new press: a key down that is no repeat, a click, a pad button
   bool click_latch;
   int click_x, click_y;  // screen pixels
   int held_buttons;      // counted presses minus releases, not below 0
@@ -43,11 +45,24 @@ void plat_pump_events();
 // that held keys can be played through without waiting in real time.
 void plat_pump_events_at(Uint64 now);
 bool plat_take_keypress();
+// A new press since the last plat_clear_input: a key going down (not its
+// repeats), a mouse button or a pad button. A key or button held from
+// before is no press, however long it repeats.
+bool plat_take_press();
 bool plat_take_click(int* x, int* y);
 bool plat_take_click_any();
 bool plat_take_char(char* c);
+// Also drops the key presses not yet taken by plat_key_held.
 void plat_clear_input();
+// Whether the key is down, or was pressed since the last time this was asked
+// about it (those presses are taken): a tap whose press and release came in
+// one batch of events still counts once. Escape also stands for the back key
+// (282), the middle mouse button and the touch back button.
 bool plat_key_held(int scancode);
+// How many times the key was pressed (key-downs that are not repeats) since
+// it was last asked about; takes those presses: one action per press,
+// however long the key is held. Escape also stands for the back key.
+int plat_key_presses(int scancode);
 bool plat_any_input_held();
 bool plat_mouse_held();
 void plat_mouse_position(int* x, int* y);  // no pump
@@ -64,7 +79,8 @@ void plat_set_touch_play(bool on);  // no pump
 bool plat_scancode_down(int scancode);
 
 // The one seam for tests: SDL's keyboard and mouse-button state follow only
-// real device events, so tests hold keys and buttons here instead, and can
+// real device events, so tests hold keys and buttons here instead (a key
+// going down here counts as a press, as a key-down event does), and can
 // make the system refuse relative mouse mode as some systems do.
 void plat_input_seam_hold_key(int scancode, bool down);
 void plat_input_seam_hold_buttons(SDL_MouseButtonFlags buttons);

@@ -60,3 +60,13 @@ bool plat_pad_face_held() {
 bool plat_pad_start_held() {
   return pad_usable() && SDL_GetGamepadButton(open_pad, SDL_GAMEPAD_BUTTON_START);
 }
+
+bool plat_pad_button_held(SDL_GamepadButton button) {
+  return pad_usable() && SDL_GetGamepadButton(open_pad, button);
+}
+
+bool plat_pad_yes_held() {
+  return plat_pad_button_held(SDL_GAMEPAD_BUTTON_SOUTH) ||
+         plat_pad_button_held(SDL_GAMEPAD_BUTTON_WEST) ||
+         plat_pad_button_held(SDL_GAMEPAD_BUTTON_NORTH);
+}

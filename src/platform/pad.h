@@ -14,3 +14,8 @@ SDL_Gamepad* plat_pad();
 bool plat_pad_direction(float* x, float* y);
 bool plat_pad_face_held();
 bool plat_pad_start_held();
+// One button of the open gamepad, through the pad option.
+bool plat_pad_button_held(SDL_GamepadButton button);
+// The face buttons that say yes or open: all but the east one (B), which
+// says no or back wherever a screen names B.
+bool plat_pad_yes_held();

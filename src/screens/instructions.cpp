@@ -55,7 +55,7 @@ void open_page(int page, InstructionSprite* sprites, int count) {
   ui_draw_instruction_page(page, sprites, count);
   plat_fill_palette(UI_BLACK, false);
   plat_fade_to_palette(game_palette, 20);
-  plat_take_keypress();
+  plat_take_press();
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ void ui_instructions() {
       for (int i = 0; i < count; i++) ui_animate_sprite(&sprites[i]);
       ui_draw_instruction_page(page, sprites, count);
       plat_show();
-      if (plat_take_keypress()) break;
+      if (plat_take_press()) break;
       plat_delay_ms(PASS_MS);
     }
   }

@@ -43,7 +43,7 @@ bool cycle_colours() {
     ui_cycle_colours(&plat_palette);
     plat_show();
     while ((double)(plat_now_ms() - t0) < CYCLE_STEP_MS) {
-      if (plat_take_keypress()) {
+      if (plat_take_press()) {
         snd_stop_all();
         return false;
       }
@@ -88,7 +88,7 @@ void ui_intro() {
   fade_in(art.vorpane_intro);
   cycle_colours();
 
-  plat_take_keypress();
+  plat_take_press();
   ui_flash();
   plat_set_palette(title_palette, false);
 }

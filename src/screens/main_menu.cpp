@@ -40,8 +40,11 @@ constexpr Letter LETTERS[] = {
 
 struct MenuState {
   uint64_t idle_since;
-  int fade_steps;  // 30, or 20 after a demonstration game
+  int fade_steps;    // 30, or 20 after a demonstration game
+  uint32_t moves;    // the pointer's motion events seen so far
 };
+
+uint32_t pointer_moves() { return plat_input.mouse_moves + plat_input.touch_moves; }
 
 void enter(MenuState* m) {
   plat_clear_input();
@@ -90,6 +93,10 @@ void change_selector(int row, bool raise) {
     music_on += step;
     music_on = music_on < 0 ? 0 : music_on > 1 ? 1 : music_on;
   }
+  // The two settings live in scores.txt, which otherwise is written only
+  // with a new high score: written now, they outlast a session without one,
+  // however it ends.
+  cfg_write_scores(art_folder);
   snd_play(SOUND_SELECTOR);
   ui_draw_title();
   plat_show();
@@ -142,7 +149,7 @@ void ui_menu_targets(SDL_Rect out[UI_MENU_TARGETS]) {
 }
 
 int ui_main_menu() {
-  MenuState m = {0, 30};
+  MenuState m = {0, 30, pointer_moves()};
   enter(&m);
   SDL_Rect targets[UI_MENU_TARGETS];
   ui_menu_targets(targets);
@@ -157,14 +164,17 @@ int ui_main_menu() {
       continue;
     }
 
+    // The idle time counts from the menu's last input, and from when it has
+    // control again after a box it opened.
     int x, y;
     if (plat_take_click(&x, &y)) {
-      m.idle_since = plat_now_ms();
       const int result = take_click(x, y);
       if (result >= 0) return result;
+      m.idle_since = plat_now_ms();
     }
 
-    if (plat_any_input_held()) m.idle_since = plat_now_ms();
+    if (plat_any_input_held() || pointer_moves() != m.moves) m.idle_since = plat_now_ms();
+    m.moves = pointer_moves();
 
     // Every character typed so far is taken before any is acted on: a box
     // that opens clears the input, and "ax" still shows both boxes.
@@ -172,9 +182,9 @@ int ui_main_menu() {
     int count = 0;
     while (count < PLAT_TEXT_QUEUE && plat_take_char(&typed[count])) count++;
     for (int k = 0; k < count; k++) {
-      m.idle_since = plat_now_ms();
       const int result = take_letter(typed[k]);
       if (result >= 0) return result;
+      m.idle_since = plat_now_ms();
     }
 
     if (plat_key_held(SDL_SCANCODE_RETURN)) return MENU_PLAY;

@@ -12,20 +12,16 @@
 
 UiOkButton ui_ok_button;
 
-namespace {
-
-// The four rounded rectangles of the button; a pressed button fills its
-// face with ink and writes "OK" in the fill colour.
-void draw_button(int x, int y, int w, uint8_t fill, uint8_t ink, bool pressed) {
+void ui_draw_button(int x, int y, int w, const char* label, uint8_t fill, uint8_t ink,
+                    bool pressed) {
   gfx_fill_round_rect(x - 4, y - 4, w + 8, 28, 12, ink);
   gfx_fill_round_rect(x - 1, y - 1, w + 2, 22, 9, fill);
   gfx_fill_round_rect(x, y, w, 20, 8, ink);
   gfx_fill_round_rect(x + 1, y + 1, w - 2, 18, 8, pressed ? ink : fill);
   const Font* f = &art.font_chicago12;
-  gfx_draw_text(f, x + (w - gfx_text_width(f, "OK", 0)) / 2, y + 14, "OK", pressed ? fill : ink, 0);
+  gfx_draw_text(f, x + (w - gfx_text_width(f, label, 0)) / 2, y + 14, label, pressed ? fill : ink,
+                0);
 }
-
-}  // namespace
 
 void ui_draw_frame_box(int x, int y, int w, int h, uint8_t fill, uint8_t line) {
   gfx_fill_rect(x - 4, y - 4, w + 8, h + 8, line);
@@ -35,11 +31,11 @@ void ui_draw_frame_box(int x, int y, int w, int h, uint8_t fill, uint8_t line) {
 }
 
 void ui_draw_ok_button(int x, int y, int w, uint8_t fill, uint8_t ink) {
-  draw_button(x, y, w, fill, ink, false);
+  ui_draw_button(x, y, w, "OK", fill, ink, false);
 }
 
 void ui_press_ok_button(int x, int y, int w, uint8_t fill, uint8_t ink) {
-  draw_button(x, y, w, fill, ink, true);
+  ui_draw_button(x, y, w, "OK", fill, ink, true);
   plat_show();
   plat_present_frame();
   plat_delay_ms(120);

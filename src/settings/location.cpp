@@ -73,7 +73,7 @@ bool art_folder_has_artwork(const char* folder) {
   return plat_join_path(path, folder, "spr/shooter.bmp") && plat_file_exists(path);
 }
 
-ArtPlaces art_places = {sdl_base_path, sdl_pref_path};
+ArtPlaces art_places = {sdl_base_path, sdl_pref_path, false};
 
 int art_folder_candidates(char (*out)[PLAT_PATH_BYTES], int max) {
   int count = 0;
@@ -124,7 +124,8 @@ bool art_folder_writable(const char* path) {
 bool art_choose_write_folder(char* out, size_t capacity) {
   char candidate[PLAT_PATH_BYTES];
   const char* base = art_places.base_path();
-  if (base && base[0] && plat_path(candidate, "%s" ART_NEW_FOLDER, base) &&
+  if (!art_places.installed && base && base[0] &&
+      plat_path(candidate, "%s" ART_NEW_FOLDER, base) &&
       art_folder_writable(candidate))
     return give(out, capacity, candidate);
   char* pref = art_places.pref_path(PREF_ORG, PREF_APP);

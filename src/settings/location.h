@@ -19,10 +19,13 @@
 
 // The program's folder and the preference folder as SDL tells them
 // (SDL_GetBasePath, owned by SDL; SDL_GetPrefPath, released with SDL_free).
-// Tests put their own answers here.
+// Tests put their own answers here. An installed program's folder belongs
+// to the system (even where the player could write to it, as root can), so
+// it sets installed and new artwork never goes beside it.
 struct ArtPlaces {
   const char* (*base_path)();
   char* (*pref_path)(const char* org, const char* app);
+  bool installed;
 };
 extern ArtPlaces art_places;
 
@@ -42,7 +45,7 @@ char* art_find_folder(char* out, size_t capacity);
 void art_remember_folder(const char* folder);
 // True when path exists or could be made and a file can be made in it.
 bool art_folder_writable(const char* path);
-// A writable place for new artwork: beside the program, else in the
-// preference folder. False (out untouched) when there is none, or when it
+// A writable place for new artwork: beside the program (unless it is
+// installed), else in the preference folder. False (out untouched) when there is none, or when it
 // does not fit capacity bytes.
 bool art_choose_write_folder(char* out, size_t capacity);

@@ -122,3 +122,20 @@ void cfg_reset_scores() {
   // Nothing has been loaded yet: there is no artwork folder to write into.
   if (art_folder[0]) cfg_write_scores(art_folder);
 }
+
+bool cfg_scores_file_complete(const char* folder) {
+  char path[PLAT_PATH_BYTES];
+  FILE* f = plat_join_path(path, folder, "scores.txt") ? std::fopen(path, "rb") : nullptr;
+  if (!f) return false;
+  // The reader fills the table in memory: the game's own is put back after.
+  HighScore kept[HIGH_SCORE_ROWS];
+  std::memcpy(kept, high_scores, sizeof kept);
+  const int volume = sound_volume, music = music_on;
+  TextLines lines = cfg_lines_from_file(f);
+  const bool complete = cfg_parse_scores(&lines);
+  std::fclose(f);
+  std::memcpy(high_scores, kept, sizeof kept);
+  sound_volume = volume;
+  music_on = music;
+  return complete;
+}

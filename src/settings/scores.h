@@ -33,6 +33,9 @@ extern int music_on;      // 0 or 1
 // Reads folder's scores.txt. True only when both setting lines and all ten
 // rows were read; rows read before a bad line keep their new values.
 bool cfg_read_scores(const char* folder);
+// Whether folder's scores.txt is there and reads complete (both setting lines
+// and all ten rows), without touching the table or the settings in memory.
+bool cfg_scores_file_complete(const char* folder);
 // The reader's core on any line source, without the clamping of the two
 // settings that the file reader does afterwards.
 bool cfg_parse_scores(TextLines* lines);

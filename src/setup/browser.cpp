@@ -39,11 +39,74 @@ void watch_storage(SetupBrowser* b) {
   plat_log("vorpane: storage opened up - starting at '%s'", b->folder);
 }
 
-// Up wins when both are held.
-int held_direction(float py) {
-  if (plat_key_held(SDL_SCANCODE_UP) || plat_key_held(SDL_SCANCODE_W) || py < -0.4f) return -1;
-  if (plat_key_held(SDL_SCANCODE_DOWN) || plat_key_held(SDL_SCANCODE_S) || py > 0.4f) return 1;
-  return 0;
+constexpr int OPEN_KEYS[] = {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER};
+constexpr int BACK_KEYS[] = {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_B, SDL_SCANCODE_AC_BACK};
+constexpr int USE_KEYS[] = {SDL_SCANCODE_SPACE};
+constexpr int GIVE_UP_KEYS[] = {SDL_SCANCODE_Q};
+
+// Presses of any of the keys since the last pass (every one is taken).
+template <size_t N>
+int presses(const int (&keys)[N]) {
+  int n = 0;
+  for (int k : keys) n += plat_key_presses(k);
+  return n;
+}
+
+template <size_t N>
+bool any_held(const int (&keys)[N]) {
+  for (int k : keys)
+    if (plat_key_held(k)) return true;
+  return false;
+}
+
+constexpr int UP_KEYS[] = {SDL_SCANCODE_UP, SDL_SCANCODE_W};
+constexpr int DOWN_KEYS[] = {SDL_SCANCODE_DOWN, SDL_SCANCODE_S};
+
+// The move of this pass. Each press of Up or Down (W or S) since the last
+// pass moves one row, so that quick taps, however many came in one batch,
+// are all counted; then a held direction repeats every seventh pass. Up
+// wins when both are held.
+int direction_move(SetupRepeat* repeat, float py) {
+  const int up = presses(UP_KEYS), down = presses(DOWN_KEYS);
+  if (up > 0 || down > 0) {
+    const int dir = up > 0 ? -1 : 1;
+    *repeat = SetupRepeat{dir, 0};  // a hold that goes on repeats from here
+    return down - up;
+  }
+  int dir = 0;
+  if (any_held(UP_KEYS) || py < -0.4f)
+    dir = -1;
+  else if (any_held(DOWN_KEYS) || py > 0.4f)
+    dir = 1;
+  return setup_repeat_move(repeat, dir);
+}
+
+BrowserActions actions_held() {
+  BrowserActions a;
+  a.open = any_held(OPEN_KEYS) || plat_pad_yes_held();
+  a.back = any_held(BACK_KEYS) || plat_pad_button_held(SDL_GAMEPAD_BUTTON_EAST);
+  a.use = any_held(USE_KEYS) || plat_pad_start_held();
+  a.give_up = any_held(GIVE_UP_KEYS);
+  return a;
+}
+
+// The actions to take this pass: a key pressed since the last pass, or an
+// action held now that was not at the last pass (the gamepad, the middle
+// button, the touch back button). Holding on does not act again.
+BrowserActions actions_begun(SetupBrowser* b) {
+  BrowserActions pressed;
+  pressed.open = presses(OPEN_KEYS) > 0;
+  pressed.back = presses(BACK_KEYS) > 0;
+  pressed.use = presses(USE_KEYS) > 0;
+  pressed.give_up = presses(GIVE_UP_KEYS) > 0;
+  const BrowserActions now = actions_held();
+  BrowserActions begun;
+  begun.open = pressed.open || (now.open && !b->held.open);
+  begun.back = pressed.back || (now.back && !b->held.back);
+  begun.use = pressed.use || (now.use && !b->held.use);
+  begun.give_up = pressed.give_up || (now.give_up && !b->held.give_up);
+  b->held = now;
+  return begun;
 }
 
 // Opens the selected entry: a zip (when it is the game's), or a folder
@@ -132,10 +195,23 @@ void setup_draw_browser(const char* folder, int selected, int top, bool has_artw
 
 void setup_browser_start(SetupBrowser* b) {
   *b = SetupBrowser{};
-  setup_status[0] = '\0';
   plat_copy(b->folder, sizeof b->folder, setup_start_folder(&b->slot));
+  setup_browser_resume(b);
+}
+
+void setup_browser_resume(SetupBrowser* b) {
+  setup_status[0] = '\0';
+  const int selected = b->selected;
   show_folder(b);
+  const int last = setup_list.count > 0 ? setup_list.count - 1 : 0;
+  b->selected = SDL_clamp(selected, 0, last);
+  if (b->selected > SETUP_ROWS - 1) b->top = b->selected - (SETUP_ROWS - 1);
+  b->repeat = SetupRepeat{};
   plat_set_palette(SETUP_PALETTE, true);
+  // A key that dismissed the screen before is neither a press here nor,
+  // while it stays down, the start of a hold.
+  plat_clear_input();
+  b->held = actions_held();
 }
 
 BrowseResult setup_browser_pass(SetupBrowser* b, char* out, size_t capacity) {
@@ -148,13 +224,10 @@ BrowseResult setup_browser_pass(SetupBrowser* b, char* out, size_t capacity) {
   }
   float px, py;
   plat_pad_direction(&px, &py);
-  const int move = setup_repeat_move(&b->repeat, held_direction(py));
-  bool open = plat_key_held(SDL_SCANCODE_RETURN) || plat_key_held(SDL_SCANCODE_KP_ENTER) ||
-              plat_pad_face_held();
-  const bool back = plat_key_held(SDL_SCANCODE_ESCAPE) || plat_key_held(SDL_SCANCODE_B) ||
-                    plat_key_held(SDL_SCANCODE_AC_BACK);
-  bool use = plat_pad_start_held() || plat_key_held(SDL_SCANCODE_SPACE);
-  const bool give_up = plat_key_held(SDL_SCANCODE_Q);
+  const int move = direction_move(&b->repeat, py);
+  const BrowserActions begun = actions_begun(b);
+  bool open = begun.open, use = begun.use;
+  const bool back = begun.back, give_up = begun.give_up;
   bool diag = plat_key_held(SDL_SCANCODE_D) || plat_key_held(SDL_SCANCODE_LEFT) ||
               plat_key_held(SDL_SCANCODE_RIGHT) || px < -0.6f || px > 0.6f;
 
@@ -196,6 +269,9 @@ BrowseResult setup_browser_pass(SetupBrowser* b, char* out, size_t capacity) {
     setup_diag_page();
     plat_set_palette(SETUP_PALETTE, true);
     plat_wait_ms(150);
+    // The key that closed the diagnostics (Return, Escape, Space) is not
+    // the browser's until it is let go and pressed again.
+    b->held = actions_held();
   }
   if (give_up) return BROWSE_NOTHING;
   plat_pump_events();
@@ -209,7 +285,13 @@ BrowseResult setup_browse(char* out, size_t capacity) {
     return BROWSE_NOTHING;
   }
   static SetupBrowser browser;  // a path and more: kept off the stack
-  setup_browser_start(&browser);
+  // Asked again after a wrong pick, the player goes on where they were.
+  static bool asked_before = false;
+  if (asked_before)
+    setup_browser_resume(&browser);
+  else
+    setup_browser_start(&browser);
+  asked_before = true;
   for (;;) {
     const BrowseResult result = setup_browser_pass(&browser, out, capacity);
     if (result != BROWSE_GOING_ON) return result;

@@ -65,6 +65,12 @@ enum BrowseResult { BROWSE_NOTHING = 0, BROWSE_FOLDER = 1, BROWSE_ZIP = 2, BROWS
 // nothing, at once.
 BrowseResult setup_browse(char* out, size_t capacity);
 
+// Whether each of the browser's one-shot actions is held by its keys or
+// buttons (the gamepad's A opens, its B goes back, its Start uses).
+struct BrowserActions {
+  bool open, back, use, give_up;
+};
+
 // The browser's own state between passes.
 struct SetupBrowser {
   char folder[PLAT_PATH_BYTES];
@@ -73,10 +79,17 @@ struct SetupBrowser {
   bool navigated;
   int passes;  // of the storage watch
   SetupRepeat repeat;
+  // The actions held at the last pass: open, back, use and give-up act once
+  // per press, and a key still held from the screen before must be let go.
+  BrowserActions held;
 };
 // Starts in the first start folder that opens, lists it and sets the
-// palette.
+// palette; input still pending is dropped.
 void setup_browser_start(SetupBrowser* browser);
+// Opens the browser again where it was left (its folder listed anew, the
+// selection kept where it still fits), after the player's pick turned out
+// wrong; input still pending is dropped.
+void setup_browser_resume(SetupBrowser* browser);
 // One pass: the storage watch, the page drawn, the player's input acted on;
 // then events are pumped and 16 ms waited.
 BrowseResult setup_browser_pass(SetupBrowser* browser, char* out, size_t capacity);

@@ -47,8 +47,13 @@ void draw_page() {
   for (int i = 0; i < plat_log_record.diag_count && y < REPORT_BOTTOM; i++, y += LINE_H)
     gfx_draw_small_text(16, y, plat_log_record.diag[i], report_colour(plat_log_record.diag[i]));
   gfx_draw_small_text(16, y + 6, "What happened on the way in:", HEADING);
-  int ly = y + 18;
-  for (int i = 0; i < plat_log_held() && ly < LOG_BOTTOM; i++, ly += LINE_H)
+  // The newest lines explain the latest failure: when not all fit above
+  // the counters, the oldest are left out.
+  const int top = y + 18;
+  const int fit = top < LOG_BOTTOM ? (LOG_BOTTOM - top + LINE_H - 1) / LINE_H : 0;
+  const int held = plat_log_held();
+  int ly = top;
+  for (int i = held > fit ? held - fit : 0; i < held; i++, ly += LINE_H)
     gfx_draw_small_text(16, ly, plat_log_line(i), LOGGED);
   char line[PLAT_LINE_BYTES];
   plat_format(line, sizeof line, "heard: mouse %u/%u  touch %u/%u  keys %u  pad %u   (moves/clicks)",
@@ -118,6 +123,9 @@ void setup_diag_report() {
 }
 
 void setup_diag_page() {
+  // The key that opened the page may also have typed a letter (D types
+  // "d"), which would close it at once.
+  plat_clear_input();
   setup_diag_report();
   plat_set_palette(DIAG_PALETTE, true);
   const uint64_t opened = plat_now_ms();

@@ -38,18 +38,19 @@ struct SetupProgress {
   uint64_t last_draw_ms;
 };
 
-// A path as one line of a setup screen: cut to 109 characters, and when
-// that is longer than 88, "..." and its last 85 characters. out holds at
-// least PLAT_LINE_BYTES.
+// A path as one line of a setup screen: as it is up to 88 characters,
+// longer "..." and its last 85 characters. out holds at least
+// PLAT_LINE_BYTES.
 void setup_path_line(const char* path, char* out, size_t size);
 
 // The "Found your copy" screen: true when the player chose to make the
 // artwork now. Headless: false, nothing drawn.
 bool setup_confirm_zip(const char* zip_path);
 // One pass of it: draws the screen with the path line and reads the
-// player's answer (Return, keypad Enter, Space, a controller face button or
-// Start, or a click on the "Make the artwork now" band, y 195..231: yes;
-// Escape, B, back or Q, or a click at y 280 or below: no; yes wins). An
+// player's answer (Return, keypad Enter, Space, a controller face button
+// other than B or Start, or a click on the "Make the artwork now" band,
+// y 195..231: yes; Escape, B, back or Q, the controller's B, or a click at
+// y 280 or below: no; yes wins). An
 // answer discards the key presses, clicks and typed text still pending.
 enum SetupAnswer { SETUP_NO = 0, SETUP_YES = 1, SETUP_WAITING = 2 };
 SetupAnswer setup_confirm_pass(const char* path_line);

@@ -57,12 +57,12 @@ void draw_confirm(const char* path_line) {
 }  // namespace
 
 void setup_path_line(const char* path, char* out, size_t size) {
-  char line[PLAT_LINE_BYTES];
-  const size_t n = plat_copy(line, sizeof line, path);
+  // The end of a long path names the zip or the folder: it is what shows.
+  const size_t n = std::strlen(path);
   if (n > 88)
-    plat_format(out, size, "...%s", line + n - 85);
+    plat_format(out, size, "...%s", path + n - 85);
   else
-    plat_copy(out, size, line);
+    plat_copy(out, size, path);
 }
 
 bool setup_confirm_zip(const char* zip_path) {
@@ -83,9 +83,11 @@ bool setup_confirm_zip(const char* zip_path) {
 
 SetupAnswer setup_confirm_pass(const char* path_line) {
   draw_confirm(path_line);
-  const bool yes = any_held(YES_KEYS, SDL_arraysize(YES_KEYS)) || plat_pad_face_held() ||
-                   plat_pad_start_held();
-  bool no = any_held(NO_KEYS, SDL_arraysize(NO_KEYS));
+  const bool yes =
+      any_held(YES_KEYS, SDL_arraysize(YES_KEYS)) || plat_pad_yes_held() || plat_pad_start_held();
+  // The east button is the B that the screen names under its "no".
+  bool no = any_held(NO_KEYS, SDL_arraysize(NO_KEYS)) ||
+            plat_pad_button_held(SDL_GAMEPAD_BUTTON_EAST);
   int x, y;
   SetupAnswer answer = SETUP_WAITING;
   if (plat_take_click(&x, &y)) {

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "extract/artwork.h"
 #include "gfx/bitmap.h"
 #include "gfx/font.h"
 #include "platform/clock.h"
@@ -11,6 +10,7 @@
 #include "platform/log.h"
 #include "platform/path.h"
 #include "settings/location.h"
+#include "settings/make_artwork.h"
 #include "setup/flow.h"
 #include "setup/message_page.h"
 
@@ -85,7 +85,7 @@ bool setup_make_artwork(const char* zip_path, char* out, size_t capacity) {
   setup_draw_progress(p, MAKING);
 
   char error[ERROR_BYTES] = "";
-  const bool made = xtr_make_artwork(zip_path, target, setup_progress, p, error, sizeof error);
+  const bool made = art_make_artwork(zip_path, target, setup_progress, p, error, sizeof error);
   if (made) {
     setup_progress_done(p);
     setup_draw_progress(p, "Done");

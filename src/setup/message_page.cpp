@@ -52,6 +52,27 @@ bool setup_message_dismissed(uint64_t shown_at) {
   return plat_now_ms() - shown_at > MESSAGE_TIMEOUT_MS;
 }
 
+bool setup_message_keys_held() {
+  return plat_pad_face_held() || plat_pad_start_held() || plat_key_held(SDL_SCANCODE_RETURN) ||
+         plat_key_held(SDL_SCANCODE_ESCAPE) || plat_key_held(SDL_SCANCODE_SPACE) ||
+         plat_key_held(SDL_SCANCODE_Q);
+}
+
+SetupMessagePass setup_message_pass(SetupMessageWait* wait) {
+  if (!wait->listening) {
+    if (plat_now_ms() - wait->shown_at > MESSAGE_TIMEOUT_MS) return SETUP_MESSAGE_DISMISSED;
+    if (setup_message_keys_held()) return SETUP_MESSAGE_WAITING;
+    // Whatever came before the keys were let go was meant for the screen
+    // before.
+    plat_clear_input();
+    wait->listening = true;
+  }
+  if (plat_key_held(SDL_SCANCODE_D) || plat_key_held(SDL_SCANCODE_LEFT) ||
+      plat_key_held(SDL_SCANCODE_RIGHT))
+    return SETUP_MESSAGE_DIAGNOSTICS;
+  return setup_message_dismissed(wait->shown_at) ? SETUP_MESSAGE_DISMISSED : SETUP_MESSAGE_WAITING;
+}
+
 void setup_wrap_message(const char* text, SetupWrappedText* out) {
   out->count = 0;
   const char* p = text ? text : "";
@@ -84,19 +105,20 @@ void setup_message(const char* title, const char* text) {
   plat_set_palette(SETUP_MESSAGE_PALETTE, true);
   SetupWrappedText wrapped;
   setup_wrap_message(text, &wrapped);
-  const uint64_t shown_at = plat_now_ms();
+  SetupMessageWait wait = {plat_now_ms(), false};
   for (;;) {
     draw_page(title, wrapped);
     if (plat_is_headless()) return;
-    if (plat_key_held(SDL_SCANCODE_D) || plat_key_held(SDL_SCANCODE_LEFT) ||
-        plat_key_held(SDL_SCANCODE_RIGHT)) {
+    const SetupMessagePass pass = setup_message_pass(&wait);
+    if (pass == SETUP_MESSAGE_DISMISSED) return;
+    if (pass == SETUP_MESSAGE_DIAGNOSTICS) {
       setup_diag_page();
       plat_set_palette(SETUP_MESSAGE_PALETTE, true);
-      // Long enough that the key that closed the diagnostics does not act here.
+      // The key that closed the diagnostics must not dismiss the message.
       plat_wait_ms(150);
+      wait.listening = false;
       continue;
     }
-    if (setup_message_dismissed(shown_at)) return;
     plat_wait_ms(16);
   }
 }

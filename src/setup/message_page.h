@@ -34,5 +34,24 @@ void setup_message(const char* title, const char* text);
 // more than two minutes since shown_at. Arrow keys do not count.
 bool setup_message_dismissed(uint64_t shown_at);
 
+// Whether a key or button that dismisses the page is down (a key pressed
+// since last asked counts too): the controller's face buttons or Start,
+// Return, Escape (and what stands for it), Space or Q.
+bool setup_message_keys_held();
+
+// The drawn page's wait. It listens only once the keys that dismiss it are
+// all up: Escape or Q that declined or gave up on the screen before is
+// still down when the page appears, and so is the key that closed the
+// diagnostics page. Whatever came before it listens is dropped.
+struct SetupMessageWait {
+  uint64_t shown_at;
+  bool listening;
+};
+enum SetupMessagePass { SETUP_MESSAGE_WAITING, SETUP_MESSAGE_DIAGNOSTICS, SETUP_MESSAGE_DISMISSED };
+// One pass of the wait (it pumps): D, Left or Right asks for the diagnostics
+// page, then what setup_message_dismissed says; the two-minute limit holds
+// while the page waits for keys to be let go too.
+SetupMessagePass setup_message_pass(SetupMessageWait* wait);
+
 // The folder picker with the message before it that says what to choose.
 bool setup_pick_folder(char* buffer, size_t size);

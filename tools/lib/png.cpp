@@ -20,16 +20,16 @@ void chunk(std::vector<uint8_t>* out, const char* type, const std::vector<uint8_
   put_be32(out, (uint32_t)crc32(0, body.data(), (uInt)body.size()));
 }
 
-}  // namespace
-
-std::vector<uint8_t> encode_png_rgb(int w, int h, const uint8_t* rgb, int scale) {
+// Colour type 2 (RGB) or 6 (RGBA) by the number of channels.
+std::vector<uint8_t> encode_png(int w, int h, const uint8_t* pixels, int channels, int scale) {
   const int ow = w * scale, oh = h * scale;
   std::vector<uint8_t> raw;
-  raw.reserve((size_t)oh * ((size_t)ow * 3 + 1));
+  raw.reserve((size_t)oh * ((size_t)ow * channels + 1));
   for (int y = 0; y < oh; y++) {
     raw.push_back(0);  // no filter
-    const uint8_t* row = rgb + (size_t)(y / scale) * (size_t)w * 3;
-    for (int x = 0; x < ow; x++) raw.insert(raw.end(), row + (x / scale) * 3, row + (x / scale) * 3 + 3);
+    const uint8_t* row = pixels + (size_t)(y / scale) * (size_t)w * channels;
+    for (int x = 0; x < ow; x++)
+      raw.insert(raw.end(), row + (x / scale) * channels, row + (x / scale) * channels + channels);
   }
   uLongf zlen = compressBound((uLong)raw.size());
   std::vector<uint8_t> z(zlen);
@@ -39,11 +39,21 @@ std::vector<uint8_t> encode_png_rgb(int w, int h, const uint8_t* rgb, int scale)
   std::vector<uint8_t> ihdr;
   put_be32(&ihdr, (uint32_t)ow);
   put_be32(&ihdr, (uint32_t)oh);
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+  ihdr.insert(ihdr.end(), {8, (uint8_t)(channels == 4 ? 6 : 2), 0, 0, 0});
   chunk(&png, "IHDR", ihdr);
   chunk(&png, "IDAT", z);
   chunk(&png, "IEND", {});
   return png;
+}
+
+}  // namespace
+
+std::vector<uint8_t> encode_png_rgb(int w, int h, const uint8_t* rgb, int scale) {
+  return encode_png(w, h, rgb, 3, scale);
+}
+
+std::vector<uint8_t> encode_png_rgba(int w, int h, const uint8_t* rgba, int scale) {
+  return encode_png(w, h, rgba, 4, scale);
 }
 
 void write_png_rgb(const std::string& path, int w, int h, const uint8_t* rgb, int scale) {

@@ -92,7 +92,7 @@ void push_text(const std::string& text) {
   SDL_PushEvent(&e);
 }
 
-void push_key(int scancode) {
+void push_key(int scancode, bool repeat) {
   SDL_Event e;
   SDL_zero(e);
   e.key.type = SDL_EVENT_KEY_DOWN;
@@ -100,6 +100,7 @@ void push_key(int scancode) {
   e.key.scancode = (SDL_Scancode)scancode;
   e.key.key = SDL_GetKeyFromScancode((SDL_Scancode)scancode, SDL_KMOD_NONE, false);
   e.key.down = true;
+  e.key.repeat = repeat;
   SDL_PushEvent(&e);
 }
 
