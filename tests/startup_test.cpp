@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ struct Env {
 // `ready` is not empty, the game gets SIGTERM (which SDL turns into a quit
 // request) once it has printed that text; a game that runs for a minute is
 // killed.
-int run_game(const vt::TempDir& home, const std::vector<Env>& env, const char* arg,
-             const std::string& ready, std::string* output, const std::string& cwd = "") {
+int run_game_args(const vt::TempDir& home, const std::vector<Env>& env,
+                  std::vector<const char*> args, const std::string& ready, std::string* output,
+                  const std::string& cwd = "") {
   int fds[2];
   if (pipe(fds) != 0) return -1;
   const pid_t pid = fork();
@@ -41,7 +43,9 @@ int run_game(const vt::TempDir& home, const std::vector<Env>& env, const char* a
     for (const Env& e : env) setenv(e.name, e.value.c_str(), 1);
     if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
     const char* game = VORPANE_BUILD_DIR "/vorpane";
-    execl(game, game, arg, (char*)nullptr);
+    args.insert(args.begin(), game);
+    args.push_back(nullptr);
+    execv(game, const_cast<char* const*>(args.data()));
     _exit(127);
   }
   close(fds[1]);
@@ -65,6 +69,13 @@ int run_game(const vt::TempDir& home, const std::vector<Env>& env, const char* a
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int run_game(const vt::TempDir& home, const std::vector<Env>& env, const char* arg,
+             const std::string& ready, std::string* output, const std::string& cwd = "") {
+  std::vector<const char*> args;
+  if (arg) args.push_back(arg);
+  return run_game_args(home, env, args, ready, output, cwd);
 }
 
 bool has(const std::string& out, const std::string& line) { return out.find(line) != std::string::npos; }
@@ -153,6 +164,30 @@ TEST(Startup, AFolderArgumentWithoutArtworkIsAskedAboutTheSameWay) {
   EXPECT_EQ(run_game(home, {}, empty.path.c_str(), "", &out), 1) << out;
   EXPECT_TRUE(has(out, "no artwork in '" + empty.path + "' - asking")) << out;
   EXPECT_TRUE(has(out, "vorpane: picker returned 0, ''")) << out;
+}
+
+// "--replay FILE": a file that is no recording is refused in one line with
+// status 1 before any window opens; a missing file name is a usage error.
+TEST(Startup, AReplayOfANonRecordingSaysWhyInOneLine) {
+  vt::TempDir home, art;
+  vt::write_file(art.file("junk.vprec"), std::string("VPREC\r\n\x1a\x07\x00", 10));
+  vt::write_file(art.file("text.vprec"), std::string("volume 3\n"));
+  const struct {
+    std::vector<const char*> args;
+    int status;
+    std::string says;
+  } cases[] = {
+      {{"--replay", "junk.vprec"}, 1, "junk.vprec: a recording of format version 7; this build reads version 1"},
+      {{"--replay", "text.vprec"}, 1, "text.vprec: not a Vorpane recording"},
+      {{"--replay", "missing.vprec"}, 1, "missing.vprec: cannot open missing.vprec"},
+      {{"--replay"}, 2, "usage: vorpane [ARTWORK_FOLDER] | vorpane --replay FILE [ARTWORK_FOLDER]"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    EXPECT_EQ(run_game_args(home, {}, c.args, "", &out, art.path), c.status) << out;
+    EXPECT_TRUE(has(out, c.says)) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 //
 //   soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]...
 //        [--vary] [--pilot] [--artwork DIR] [--trace FILE] [--png DIR --every N]
+//        [--spawn-every N] [--record FILE]
 //
 // Headless (offscreen video without a window, no audio), on the demo
 // artwork unless --artwork names another folder, on a simulated clock: a
@@ -21,6 +22,16 @@
 // and score, the share of live play frames (the shooter alive) with a shot
 // in flight, the longest run of live play frames without one, and the share
 // of live frames in which the shooter moved more than a twitch (2 pixels).
+// --spawn-every N presses the debug spawn keys F1..F8 in turn, one every N
+// frames, so that every kind of creature and pickup comes up. --record FILE
+// writes the recording of the last game played.
+//
+//   soak --replay FILE [--artwork DIR] [--png DIR --every N]
+//
+// plays a recording as fast as it goes and prints its frames, frames per
+// second and final state hash; when a checkpoint differs it names the frame
+// where the game first went another way and why it may have (exit status
+// 1); a file that is no recording gets one line saying why (status 1).
 // --trace writes one JSON object per frame; --png writes the screen through
 // its shown palette every N frames. Prints games, frames and frames per
 // second; exits with status 1 on the first broken check, naming it with the
@@ -36,8 +47,10 @@
 
 #include "files.h"
 #include "game/game.h"
+#include "game/recording.h"
 #include "game_harness.h"
 #include "platform/clock.h"
+#include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "png.h"
@@ -51,11 +64,12 @@ struct Soak {
   long frames_per_game = 0;  // 0: until the game ends
   uint32_t seed = 1;
   int start_wave = 1;
-  std::string artwork, trace_path, png_dir;
+  std::string artwork, trace_path, png_dir, record_path, replay_path;
   int png_every = 0;
   bool cheats[CFG_CHEATS] = {};
   bool vary = false;
   bool pilot = false;
+  long spawn_every = 0;
   bool entry_ran = false;
   long met[OBJ_KINDS] = {};
   // The pilot's firing: live play frames, those with a shot in flight, and
@@ -77,7 +91,8 @@ Soak soak;
 int usage() {
   std::fprintf(stderr,
                "usage: soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]... "
-               "[--vary] [--pilot] [--artwork DIR] [--trace FILE] [--png DIR --every N]\n");
+               "[--vary] [--pilot] [--artwork DIR] [--trace FILE] [--png DIR --every N] "
+               "[--spawn-every N] [--record FILE]\n       soak --replay FILE [--artwork DIR] [--png DIR --every N]\n");
   return 2;
 }
 
@@ -111,6 +126,13 @@ void before_frame() {
     game.attract_start_ms = plat_now_ms();  // the demonstration plays on
   else
     vt::script_step(&soak.player);
+  if (soak.spawn_every > 0) {
+    // The debug spawn keys F1..F8 in turn, each held for one frame.
+    const long k = soak.game_frames / soak.spawn_every;
+    const bool press = soak.game_frames % soak.spawn_every == 0 && soak.game_frames > 0;
+    for (int f = 0; f < 8; f++)
+      plat_input_seam_hold_key(SDL_SCANCODE_F1 + f, press && f == (k - 1) % 8);
+  }
 }
 
 void count_firing(bool interlude) {
@@ -175,6 +197,7 @@ int median(std::vector<int> v) {
 void set_up_game(int g) {
   for (int c = 0; c < CFG_CHEATS; c++) cfg_options.cheat[c] = soak.cheats[c];
   cfg_options.startwave = soak.start_wave;
+  cfg_options.debug = soak.spawn_every > 0;
   if (!soak.vary) return;
   cfg_options.startwave = 1 + (g * 7) % 30;
   if (g % 3 == 2) cfg_options.cheat[CHEAT_INVINCIBLE] = cfg_options.cheat[CHEAT_MACHINEGUN] = true;
@@ -216,11 +239,52 @@ bool parse(int argc, char** argv) {
     else if (a == "--trace") soak.trace_path = v;
     else if (a == "--png") soak.png_dir = v;
     else if (a == "--every") soak.png_every = std::atoi(v);
+    else if (a == "--record") soak.record_path = v;
+    else if (a == "--spawn-every") soak.spawn_every = std::atol(v);
+    else if (a == "--replay") soak.replay_path = v;
     else return false;
     i += 2;
   }
   if (!soak.png_dir.empty() && soak.png_every <= 0) soak.png_every = 100;
   return soak.games > 0 && soak.frames_per_game >= 0 && soak.start_wave >= 1;
+}
+
+void after_replay_frame(bool) {
+  if (++soak.game_frames % soak.png_every != 0) return;
+  char name[64];
+  plat_format(name, sizeof name, "/replay_frame%06ld.png", soak.game_frames);
+  vt::write_screen_png(soak.png_dir + name, plat_screen, plat_shown_palette);
+}
+
+// Plays the recording at path; 0 when it replays to every checkpoint.
+int replay(const char* path) {
+  GameRecording rec;
+  char error[GAME_REC_ERROR_BYTES];
+  if (!game_rec_load(path, &rec, error, sizeof error)) {
+    std::fprintf(stderr, "soak: %s: %s\n", path, error);
+    return 1;
+  }
+  char why[GAME_REC_ERROR_BYTES * 2];
+  game_rec_mismatch(&rec.info, why, sizeof why);
+  const uint32_t recorded = rec.info.frames;
+  if (soak.png_every > 0) game_hooks.after_frame = after_replay_frame;
+  const Uint64 t0 = SDL_GetTicksNS();
+  const GameWatchResult r = game_watch(&rec);
+  const double seconds = (double)(SDL_GetTicksNS() - t0) / 1e9;
+  std::printf("replay: %u frames, %.0f frames per second, %u checkpoints passed\n",
+              (unsigned)r.frames, seconds > 0 ? r.frames / seconds : 0.0,
+              (unsigned)r.checks_passed);
+  std::printf("state hash %016llx\n", (unsigned long long)r.final_hash);
+  if (r.desync_frame == 0 && r.complete && r.final_matches) return 0;
+  if (r.desync_frame != 0)
+    std::printf("replay: the game first differs from the recording at frame %u", (unsigned)r.desync_frame);
+  else if (!r.complete)
+    std::printf("replay: the game went another way and ended at frame %u of %u", (unsigned)r.frames,
+                (unsigned)recorded);
+  else
+    std::printf("replay: the game's last state differs from the recording's");
+  std::printf(" (%s)\n", why[0] ? why : "the rules changed since it was recorded");
+  return 1;
 }
 
 }  // namespace
@@ -242,6 +306,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "soak: cannot write %s\n", soak.trace_path.c_str());
     return 1;
   }
+  if (!soak.png_dir.empty()) vt::make_dirs(soak.png_dir);
+  if (!soak.replay_path.empty()) return replay(soak.replay_path.c_str());
   game_hooks.before_frame = before_frame;
   game_hooks.after_frame = after_frame;
   game_hooks.entry_pass = entry_pass;
@@ -280,6 +346,10 @@ int main(int argc, char** argv) {
     }
   }
   const double seconds = (double)(SDL_GetTicksNS() - t0) / 1e9;
+  if (!soak.record_path.empty() && !game_rec_save(game_rec_last(), soak.record_path.c_str())) {
+    std::fprintf(stderr, "soak: cannot write %s\n", soak.record_path.c_str());
+    return 1;
+  }
   if (soak.trace) std::fclose(soak.trace);
   std::printf("soak: %d games, %ld frames, %.0f frames per second, highest wave %d\n", soak.games,
               soak.total_frames, seconds > 0 ? soak.total_frames / seconds : 0.0, best_wave);

@@ -13,12 +13,18 @@
 //     first grey and clear the screen, switch the menu pointer keys on.
 //  7. Play the intro, then run the title menu for the rest of the run and
 //     act on each of its results.
+//
+// Started as "vorpane --replay FILE [ARTWORK]", the recording is read
+// first (a file that is no recording ends the program with one line and
+// status 1 before any window opens); then the same steps up to the
+// artwork, and the recording plays in place of the intro and the title.
 #include <cstdio>
 #include <cstring>
 
 #include "app/discovery.h"
 #include "app/startup.h"
 #include "game/game.h"
+#include "game/recording.h"
 #include "platform/app_id.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -44,6 +50,45 @@ namespace {
 
 const char* guess_folder() { return art_find_folder(app_artwork_path, sizeof app_artwork_path); }
 
+// The recording named by --replay, read before anything else is done.
+GameRecording replay_recording;
+bool replay_asked;
+
+// "--replay FILE [ARTWORK]": the recording is read and the arguments are
+// shifted so that the artwork folder, if any, is argument 1.
+void take_replay_argument(int* argc, char*** argv) {
+  if (*argc < 2 || SDL_strcmp((*argv)[1], "--replay") != 0) return;
+  if (*argc < 3 || *argc > 4) {
+    SDL_Log("usage: vorpane [ARTWORK_FOLDER] | vorpane --replay FILE [ARTWORK_FOLDER]");
+    plat_quit(2);
+  }
+  const char* path = (*argv)[2];
+  char error[GAME_REC_ERROR_BYTES];
+  if (!game_rec_load(path, &replay_recording, error, sizeof error)) {
+    SDL_Log("vorpane: %s: %s", path, error);
+    plat_quit(1);
+  }
+  replay_asked = true;
+  *argv += 2;
+  *argc -= 2;
+}
+
+[[noreturn]] void watch_recording() {
+  char why[GAME_REC_ERROR_BYTES * 2];
+  game_rec_mismatch(&replay_recording.info, why, sizeof why);
+  if (why[0]) plat_log("replay: %s", why);
+  const uint32_t frames = replay_recording.info.frames;
+  const GameWatchResult r = game_watch(&replay_recording);
+  if (r.desync_frame != 0)
+    plat_log("replay: the game first differs from the recording at frame %u (%s)",
+             (unsigned)r.desync_frame, why[0] ? why : "the rules changed since it was recorded");
+  else if (r.complete)
+    plat_log("replay: %u frames, the same game to its end", (unsigned)frames);
+  else
+    plat_log("replay: left at frame %u of %u", (unsigned)r.frames, (unsigned)frames);
+  plat_quit(0);
+}
+
 // "--version" and "--help" are answered on standard output before anything
 // starts; true when one was.
 bool answered_command_line(int argc, char** argv) {
@@ -55,8 +100,10 @@ bool answered_command_line(int argc, char** argv) {
   if (std::strcmp(argv[1], "--help") == 0) {
     std::printf(
         "usage: vorpane [ARTWORK_FOLDER]\n"
+        "       vorpane --replay FILE [ARTWORK_FOLDER]\n"
         "Starts the game on its artwork folder: the one given, else the one it finds\n"
-        "or makes from the old game's download (see vorpane(6)).\n"
+        "or makes from the old game's download (see vorpane(6)). With --replay, plays\n"
+        "a recorded game (last-game.vprec beside scores.txt) in the window.\n"
         "  --version  print the build and stop\n"
         "  --help     print this and stop\n");
     return true;
@@ -76,8 +123,10 @@ void app_menu_action(int result) {
       cfg_write_options(app_artwork_path);
       break;
     case MENU_RESET_SCORES:
-      if (ui_confirm_box("Reset the high scores?", "The ten best scores will be lost."))
+      if (ui_confirm_box("Reset the high scores?", "The ten best scores will be lost.")) {
         cfg_reset_scores();
+        game_rec_prune_kept();
+      }
       break;
     case MENU_ABOUT: ui_about_box(); break;
     case MENU_QUIT:
@@ -89,7 +138,9 @@ void app_menu_action(int result) {
 
 int app_main(int argc, char** argv) {
   if (answered_command_line(argc, argv)) return 0;
+  take_replay_argument(&argc, &argv);
   plat_log("vorpane: start, argc=%d", argc);
+  if (replay_asked) plat_log("vorpane: replaying a recording");
   const char* guess = argc > 1 && argv[1] ? argv[1] : guess_folder();
   plat_log("vorpane: artwork guess '%s'", guess ? guess : "(none)");
   if (guess) cfg_read_options(guess);
@@ -116,6 +167,7 @@ int app_main(int argc, char** argv) {
   std::memset(plat_screen, 0, sizeof plat_screen);
   plat_enable_pointer_keys(true);
 
+  if (replay_asked) watch_recording();
   ui_intro();
   for (;;) {
     plat_set_palette(title_palette, false);

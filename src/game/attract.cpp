@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "game/game.h"
+#include "game/recording.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "settings/artwork.h"
@@ -43,6 +44,7 @@ void game_attract() {
     saved[i] = cfg_options.cheat[i];
     cfg_options.cheat[i] = false;
   }
+  game_rec_start(true);
   game.attract_mode = 1;
   game.attract_start_ms = plat_now_ms();
   game_reset(1, 2);
@@ -53,6 +55,8 @@ void game_attract() {
   plat_fade_to_palette(game_palette, 20);
   if (music_on) snd_start_music();
   game_play_loop();
+  game_rec_finish();
+  game_rec_keep_files();
   for (int i = 0; i < CFG_CHEATS; i++) cfg_options.cheat[i] = saved[i];
   game.attract_mode = 0;
   snd_stop_music();

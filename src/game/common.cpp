@@ -11,6 +11,8 @@
 #include <initializer_list>
 
 #include "game/game.h"
+#include "game/pacing.h"
+#include "game/recording.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/screen.h"
@@ -141,6 +143,8 @@ void game_interlude_frame() {
   game.anim_count += 1;
   game.pede_anim_count += 1;
   plat_pump_events();
+  game_rec_frame_begin();
+  game_pacing.interludes++;
   if (game.shooter_dead)
     game_throw_away_motion();
   else
@@ -155,8 +159,9 @@ void game_interlude_frame() {
   }
   game_draw();
   plat_show();
-  if (plat_key_held(SDL_SCANCODE_ESCAPE)) game.quit = 1;
+  if (game_rec_quit(plat_key_held(SDL_SCANCODE_ESCAPE))) game.quit = 1;
   if (game_hooks.after_frame) game_hooks.after_frame(true);
+  game_rec_frame_end();
   game.interlude_deadline += FRAME_MS;
   now = plat_now_ms();
   if (game.interlude_deadline > now) plat_delay_ms((uint32_t)(game.interlude_deadline - now));
@@ -164,5 +169,5 @@ void game_interlude_frame() {
 
 void game_wait_sound(int n) {
   snd_play(n);
-  while (snd_is_playing(n) && !game.quit) game_interlude_frame();
+  while (!game.quit && game_rec_sound_playing(n)) game_interlude_frame();
 }

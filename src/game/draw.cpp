@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "game/game.h"
+#include "game/recording.h"
 #include "gfx/bitmap.h"
 #include "gfx/sprite_sheet.h"
 #include "platform/screen.h"
@@ -139,6 +140,17 @@ void draw_icon(const GameObject& o) {
   gfx_draw_sprite_except(sheet, frame, fx_px(o.x), fx_px(o.y), (uint8_t)black_index());
 }
 
+// A watched recording says so beside the panel's wave, white on a black
+// strip so that it reads on any pattern.
+void draw_replay_label() {
+  static const char LABEL[] = "Replay";
+  const Font* f = &art.font_chicago12;
+  const int w = gfx_text_width(f, LABEL, 0);
+  const int x = SCREEN_W - 12 - w, baseline = 452;
+  gfx_fill_rect(x - 6, baseline - f->ascent - 2, w + 12, f->height + 4, gfx_nearest_colour(0, 0, 0));
+  gfx_draw_text(f, x, baseline, LABEL, gfx_nearest_colour(0xffff, 0xffff, 0xffff), 0);
+}
+
 }  // namespace
 
 void game_draw() {
@@ -172,6 +184,7 @@ void game_draw() {
 
   for (const GameObject& o : game_objects)
     if (o.active && o.kind == OBJ_ICON) draw_icon(o);
+  if (game_rec_playing()) draw_replay_label();
 }
 
 void game_bonus_tally() {
@@ -179,7 +192,7 @@ void game_bonus_tally() {
     game_wait_sound(154);
     snd_play(151);
     game.bonus *= game.multiplier;
-    while (snd_is_playing(151) && !game.quit) game_interlude_frame();
+    while (!game.quit && game_rec_sound_playing(151)) game_interlude_frame();
     game.multiplier = 1;
   }
   while (game.bonus > 0 && !game.quit) {

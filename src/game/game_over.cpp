@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "game/recording.h"
 #include "gfx/bitmap.h"
 #include "gfx/font.h"
 #include "platform/clock.h"
@@ -200,6 +201,7 @@ void game_over_sequence() {
 }
 
 void game_high_score_entry(int row) {
+  game_rec.entered_row = row;
   for (int i = HIGH_SCORE_ROWS - 2; i >= row; i--) high_scores[i + 1] = high_scores[i];
   HighScore& hs = high_scores[row];
   hs.score = game.score;

@@ -5,16 +5,18 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "game/recording.h"
 #include "settings/options.h"
 
-GameState game = [] {
+GameState game_fresh_state() {
   GameState g{};
   g.attract_firing = 1;
   g.pilot_duration = 1.0f;
   g.shooter_frame = 1;
   g.black_index = -1;
   return g;
-}();
+}
+GameState game = game_fresh_state();
 GameObject game_objects[OBJECT_SLOTS];
 ShroomField game_field;
 GameHooks game_hooks;

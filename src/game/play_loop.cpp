@@ -24,9 +24,12 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "game/pacing.h"
+#include "game/recording.h"
 #include "gfx/bitmap.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "platform/touch.h"
@@ -46,9 +49,10 @@ void restart_music() {
 
 // The debug spawn keys: the first of F1..F8 held, once per press.
 void spawn_keys() {
-  int key = 0;
-  for (int k = 0; k < 8 && !key; k++)
-    if (plat_key_held(SDL_SCANCODE_F1 + k)) key = k + 1;
+  int live = 0;
+  for (int k = 0; k < 8 && !live; k++)
+    if (plat_key_held(SDL_SCANCODE_F1 + k)) live = k + 1;
+  const int key = game_rec_spawn_key((uint8_t)live);
   if (key != 0 && key != game.last_spawn_key) {
     int column = SDL_rand(FIELD_COLS);
     int row = SDL_rand(6);
@@ -90,6 +94,7 @@ void end_of_wave() {
 }
 
 void pause_screen() {
+  game_rec_paused();
   // The music comes back afterwards only if it was playing: a death and the
   // psychedelic mode keep it silent.
   const bool music_was_playing = snd_bank.music.state != MUSIC_SILENT;
@@ -195,6 +200,7 @@ void game_reset(int start_wave, int lives) {
 }
 
 void game_run() {
+  game_rec_start(false);
   game_reset(cfg_options.startwave, 3);
   plat_set_palette(game_palette, false);
   plat_show_cursor(0);
@@ -205,47 +211,112 @@ void game_run() {
   restart_music();
   plat_set_touch_play(true);
   const bool above_15 = game_play_loop();
+  game_rec_finish();
   plat_set_touch_play(false);
   if (above_15) show_ending();
   game_over_sequence();
+  game_rec_keep_files();
   plat_show_cursor(1);
   plat_set_relative_mouse(false);
   snd_stop_music();
   snd_stop_all();
 }
 
-bool game_play_loop() {
+GameWatchResult game_watch(GameRecording* rec) {
+  const bool demonstration = rec->info.demonstration;
+  const int start_wave = rec->info.start_wave;
+  game_rec_begin_playback(rec);
+  game_rec_start(demonstration);
+  game.attract_mode = demonstration ? 1 : 0;
+  game.attract_start_ms = plat_now_ms();
+  game_reset(start_wave, demonstration ? 2 : 3);
+  plat_set_palette(game_palette, false);
+  plat_show_cursor(0);
+  game_draw();
+  plat_fill_palette({0, 0, 0}, false);
+  plat_fade_to_palette(game_palette, 30);
+  restart_music();
+  const bool above_15 = game_play_loop();
+  const GameRecording& r = *game_rec_last();
+  GameWatchResult result{};
+  result.frames = game_rec.frame;
+  result.complete = !game_rec.ran_out && game_rec.frame == r.info.frames;
+  result.final_hash = game_state_hash();
+  result.final_matches = result.complete && result.final_hash == r.info.final_hash;
+  game_rec_finish();
+  result.checks_passed = game_rec.checks_passed;
+  result.desync_frame = game_rec.desync_frame;
+  game.attract_mode = 0;
+  if (above_15 && result.complete) show_ending();
+  snd_stop_music();
+  snd_stop_all();
+  plat_fade_to_colour(15, {0, 0, 0});
+  plat_show_cursor(1);
+  game_rec_free(&game_rec.rec);
+  return result;
+}
+
+namespace {
+
+// The loop itself; game_play_loop measures it.
+bool play_loop() {
   uint64_t deadline = plat_now_ms();
   plat_pump_events();
-  if (plat_key_held(SDL_SCANCODE_ESCAPE)) {
+  if (game_rec_quit(plat_key_held(SDL_SCANCODE_ESCAPE))) {
     game.quit = 1;
     return false;
   }
   for (;;) {
-    if (game.attract_mode && attract_should_end()) break;
+    if (game.attract_mode && game_rec_quit(attract_should_end())) break;
     uint64_t now = plat_now_ms();
     if (now < deadline) {
-      plat_delay_ms(1);
+      // One sleep to the frame's moment: waking every millisecond to look
+      // cost more of a core than the frame itself.
+      plat_sleep_until_ms(deadline);
     } else {
-      deadline = now > deadline + LATE_DROP_MS ? now : deadline + FRAME_MS;
+      const uint64_t late_ns = plat_now_ns() - deadline * 1000000;
+      const bool caught_up = now >= deadline + FRAME_MS;
+      if (now > deadline + LATE_DROP_MS) {
+        game_pacing_dropped((uint32_t)((now - deadline) / FRAME_MS));
+        deadline = now;
+      } else {
+        deadline += FRAME_MS;
+      }
       if (plat_pause_requested()) {
         pause_screen();
         deadline = plat_now_ms();
       } else {
+        game_pacing_frame(late_ns, caught_up);
+        const uint32_t interludes = game_pacing.interludes;
         int over = game_play_frame();
         if (over) return over == 2;
+        // Interlude frames inside this one (a wave's end, a lost shooter)
+        // kept their own pace; the next frame follows the last of them.
+        if (game_pacing.interludes != interludes) deadline = plat_now_ms();
       }
     }
     plat_pump_events();
     // Escape held, or seen by an interlude frame of this one, leaves.
-    if (plat_key_held(SDL_SCANCODE_ESCAPE) || game.quit) break;
+    if (game_rec_quit(plat_key_held(SDL_SCANCODE_ESCAPE) || game.quit)) break;
   }
   game.quit = 1;
   return false;
 }
 
+}  // namespace
+
+bool game_play_loop() {
+  game_pacing_start();
+  const bool above_15 = play_loop();
+  char line[160];
+  game_pacing_line(line, sizeof line);
+  plat_log("%s", line);
+  return above_15;
+}
+
 int game_play_frame() {
   if (game_hooks.before_frame) game_hooks.before_frame();
+  game_rec_frame_begin();
   game.clock += TICKS_PER_FRAME;
   game.run_clock += TICKS_PER_FRAME;
   game.anim_count += 1;
@@ -257,11 +328,12 @@ int game_play_frame() {
   } else {
     game_move_shooter();
     if (cfg_options.debug) spawn_keys();
-    if (game_cheat(CHEAT_M_ENDS_WAVE) && plat_key_held(SDL_SCANCODE_M)) {
+    if (game_cheat(CHEAT_M_ENDS_WAVE) && game_rec_key_m(plat_key_held(SDL_SCANCODE_M))) {
       game_remove_kind(OBJ_PEDE);
       game.segments_left = 0;
     }
-    if (game_cheat(CHEAT_N_CLEARS) && plat_key_held(SDL_SCANCODE_N)) clear_around_shooter();
+    if (game_cheat(CHEAT_N_CLEARS) && game_rec_key_n(plat_key_held(SDL_SCANCODE_N)))
+      clear_around_shooter();
     game_fire();
   }
   game_rules();
@@ -271,6 +343,7 @@ int game_play_frame() {
   game_draw();
   plat_show();
   if (game_hooks.after_frame) game_hooks.after_frame(false);
+  game_rec_frame_end();
   return 0;
 }
 

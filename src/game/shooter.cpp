@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "game/game.h"
+#include "game/recording.h"
 #include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/touch.h"
@@ -88,48 +89,64 @@ void game_shooter_speed() {
   game.shooter_speed = s < 80000 ? 18 : s >= 180000 ? 18 : 19 + (s - 80000) / 20000;
 }
 
+namespace {
+
+// The movement the devices (or the pilot) ask for this frame. A playback
+// reads no device: the recording's inputs take their place.
+void read_movement(GameRecInputs* in) {
+  if (game.attract_mode) {
+    game_attract_pilot(&in->motion_x, &in->motion_y);
+    return;
+  }
+  if (game_rec_playing()) return;
+  in->pad = plat_pad_direction(&in->pad_x, &in->pad_y);
+  if (cfg_options.keyboard) {
+    in->key_x = (int8_t)((int)held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) -
+                         (int)held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A));
+    in->key_y = (int8_t)((int)held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) -
+                         (int)held(SDL_SCANCODE_UP, SDL_SCANCODE_W));
+  }
+  if (cfg_options.mouse || plat_touch_active()) {
+    float mouse_x, mouse_y, touch_x, touch_y;
+    plat_mouse_motion(&mouse_x, &mouse_y);
+    if (plat_touch_motion(&touch_x, &touch_y)) {
+      in->motion_x = touch_x;
+      in->motion_y = touch_y;
+    } else if (cfg_options.mouse) {
+      in->motion_x = mouse_x;
+      in->motion_y = mouse_y;
+    }
+  }
+}
+
+}  // namespace
+
 void game_move_shooter() {
   const int32_t old_x = game.shooter_x;
   int32_t& x = game.shooter_x;
   int32_t& y = game.shooter_y;
-  const bool attract = game.attract_mode;
 
-  float pad_x = 0, pad_y = 0;
-  const bool pad = !attract && plat_pad_direction(&pad_x, &pad_y);
+  GameRecInputs in{};
+  read_movement(&in);
+  game_rec_move(&in);
 
-  int kx = 0, ky = 0;
-  if (!attract && cfg_options.keyboard) {
-    kx = (int)held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) -
-         (int)held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A);
-    ky = (int)held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) - (int)held(SDL_SCANCODE_UP, SDL_SCANCODE_W);
+  const int kx = in.key_x, ky = in.key_y;
+  if (kx != 0 || ky != 0) {
     const int32_t step = fx(game.shooter_speed / 2);
     if (kx != 0 && may_go(x + kx * step, y)) x += kx * step;
     if (ky != 0 && may_go(x, y + ky * step)) y += ky * step;
   }
 
-  if (pad && kx == 0 && ky == 0) {
+  if (in.pad && kx == 0 && ky == 0) {
     const float step = (float)game.shooter_speed;
-    const int32_t tx = x + (int32_t)((double)step * pad_x * FX_ONE);
-    const int32_t ty = y + (int32_t)((double)step * pad_y * FX_ONE);
+    const int32_t tx = x + (int32_t)((double)step * in.pad_x * FX_ONE);
+    const int32_t ty = y + (int32_t)((double)step * in.pad_y * FX_ONE);
     if (may_go(tx, y)) x = tx;
     if (may_go(x, ty)) y = ty;
   }
 
-  float mx = 0, my = 0;
-  if (attract) {
-    game_attract_pilot(&mx, &my);
-  } else if (cfg_options.mouse || plat_touch_active()) {
-    float mouse_x, mouse_y, touch_x, touch_y;
-    plat_mouse_motion(&mouse_x, &mouse_y);
-    if (plat_touch_motion(&touch_x, &touch_y)) {
-      mx = touch_x;
-      my = touch_y;
-    } else if (cfg_options.mouse) {
-      mx = mouse_x;
-      my = mouse_y;
-    }
-  }
-  if ((mx != 0 || my != 0) && kx == 0 && ky == 0 && !pad) {
+  const float mx = in.motion_x, my = in.motion_y;
+  if ((mx != 0 || my != 0) && kx == 0 && ky == 0 && !in.pad) {
     const int32_t ix = to_fixed_clamped(mx, game.shooter_speed);
     const int32_t iy = to_fixed_clamped(my, game.shooter_speed);
     if (may_go(x + ix, y)) {
@@ -150,12 +167,16 @@ void game_move_shooter() {
 }
 
 void game_fire() {
-  bool trigger = game.attract_mode
-                     ? game_attract_trigger()
-                     : plat_pad_face_held() || plat_touch_fire_held() ||
-                           plat_key_held(SDL_SCANCODE_SPACE) || plat_key_held(SDL_SCANCODE_SELECT);
-  trigger = trigger || plat_key_held(SDL_SCANCODE_LCTRL) || plat_key_held(SDL_SCANCODE_RCTRL) ||
-            plat_mouse_held();
+  bool live = false;
+  if (game.attract_mode)
+    live = game_attract_trigger();
+  else if (!game_rec_playing())
+    live = plat_pad_face_held() || plat_touch_fire_held() || plat_key_held(SDL_SCANCODE_SPACE) ||
+           plat_key_held(SDL_SCANCODE_SELECT);
+  if (!game_rec_playing())
+    live = live || plat_key_held(SDL_SCANCODE_LCTRL) || plat_key_held(SDL_SCANCODE_RCTRL) ||
+           plat_mouse_held();
+  const bool trigger = game_rec_fire(live);
   if (!trigger || game.shots_in_flight >= game.max_shots ||
       game.clock - game.last_shot_tick < game.shot_interval)
     return;

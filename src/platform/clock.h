@@ -20,8 +20,15 @@ extern PlatClock plat_clock;
 
 // Milliseconds since SDL started, or the simulated time.
 uint64_t plat_now_ms();
+// The same in nanoseconds (whole milliseconds while simulated), for
+// measuring how late something happened.
+uint64_t plat_now_ns();
 // Sleeps ms milliseconds, or moves the simulated time on by ms.
 void plat_delay_ms(uint32_t ms);
+// Sleeps until the moment (milliseconds on this clock), in one sleep to the
+// nanosecond on the real clock; on the simulated one in steps of 1 ms, as
+// if it were polled.
+void plat_sleep_until_ms(uint64_t moment);
 // From now on the clock is simulated and starts at start_ms.
 void plat_use_simulated_clock(uint64_t start_ms);
 void plat_use_real_clock();

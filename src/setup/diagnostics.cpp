@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "game/pacing.h"
 #include "gfx/bitmap.h"
 #include "gfx/font.h"
 #include "platform/clock.h"
@@ -113,6 +114,12 @@ void setup_diag_report() {
   }
   setup_diag_folder_line("beside the game", ART_NEW_FOLDER);
   setup_diag_folder_line("beside the game", "assets");
+  if (game_pacing.played > 0) {
+    char line[160];
+    game_pacing_line(line, sizeof line);
+    plat_diag_note("%s", "");
+    plat_diag_note("The last game's %s", line);
+  }
 }
 
 void setup_diag_page() {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "game/game.h"
+#include "game/recording.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/text.h"
@@ -292,18 +293,6 @@ std::string checks_run(GameChecks* c) {
   return broken;
 }
 
-uint64_t game_state_hash() {
-  // FNV-1a over the raw records: the object table is zeroed before every
-  // use and the record's padding never changes within a run.
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const void* p, size_t n) {
-    const uint8_t* b = (const uint8_t*)p;
-    for (size_t i = 0; i < n; i++) h = (h ^ b[i]) * 1099511628211ull;
-  };
-  mix(&game, sizeof game);
-  mix(game_objects, sizeof game_objects);
-  mix(&game_field, sizeof game_field);
-  return h;
-}
+uint64_t game_state_hash() { return ::game_state_hash(); }
 
 }  // namespace vt
