@@ -21,7 +21,10 @@
 // and score.
 // --trace writes one JSON object per frame; --png writes the screen through
 // its shown palette every N frames. Prints games, frames and frames per
-// second; exits with status 1 on the first broken check, naming it with the
+// second, and last the state hash: every frame's objects, score, wave and
+// lives and every game's final field, folded together, so that two builds
+// (two compilers, two systems) can show that they played the same games
+// from the same seed. Exits with status 1 on the first broken check, naming it with the
 // game, frame and seed, and 2 on bad arguments.
 #include <SDL3/SDL.h>
 
@@ -64,8 +67,35 @@ struct Soak {
   long game_frames = 0;
   long total_frames = 0;
   uint32_t game_seed = 0;
+  uint64_t state_hash = 14695981039346656037ull;  // FNV-1a, 64 bits
 };
 Soak soak;
+
+// Folds a value into the state hash byte by byte from the lowest, so that
+// the hash does not depend on the machine's byte order or on padding.
+void fold(int64_t v) {
+  for (int i = 0; i < 8; i++) {
+    soak.state_hash ^= (uint64_t)(v >> (8 * i)) & 0xFF;
+    soak.state_hash *= 1099511628211ull;
+  }
+}
+
+void fold_frame() {
+  fold(game.score);
+  fold(game.wave);
+  fold(game.lives);
+  for (int i = 0; i < OBJECT_SLOTS; i++) {
+    const GameObject& o = game_objects[i];
+    if (!o.active) continue;
+    const int32_t fields[] = {i, o.kind, o.x, o.y, o.dx, o.dy, o.frame, o.state, o.value, o.timer};
+    for (int32_t f : fields) fold(f);
+  }
+}
+
+void fold_field() {
+  for (const auto& column : game_field.cell)
+    for (uint8_t c : column) fold(c);
+}
 
 int usage() {
   std::fprintf(stderr,
@@ -116,6 +146,7 @@ void after_frame(bool interlude) {
     if (soak.trace) std::fclose(soak.trace);
     std::exit(1);
   }
+  fold_frame();
   if (soak.trace) write_trace_line(interlude);
   if (soak.png_every > 0 && soak.game_frames % soak.png_every == 0) {
     char name[64];
@@ -237,6 +268,7 @@ int main(int argc, char** argv) {
     else
       game_run();
     vt::script_release();
+    fold_field();
     if (game.wave > best_wave) best_wave = game.wave;
     waves.push_back(game.wave);
     scores_made.push_back(game.score);
@@ -257,5 +289,6 @@ int main(int argc, char** argv) {
   std::printf("met:");
   for (int k = 1; k < OBJ_KINDS; k++) std::printf(" %s %ld", GAME_KIND_NAMES[k], soak.met[k]);
   std::printf("\n");
+  std::printf("state hash: %016llx\n", (unsigned long long)soak.state_hash);
   return 0;
 }
