@@ -122,6 +122,10 @@ class ZipFinderPlaces : public testing::Test {
 };
 
 TEST_F(ZipFinderPlaces, TheFirstFolderWithACandidateDecides) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "SDL takes the user's folders from the Windows shell, not from HOME and "
+                  "user-dirs.dirs";
+#endif
   EXPECT_EQ(find(), "(none)");
   write_game_zip(home + "/vorpane.zip");
   EXPECT_EQ(find(), home + "/vorpane.zip");
@@ -189,6 +193,10 @@ TEST(FolderPaths, AChildPathHasOneSlash) {
   ASSERT_TRUE(setup_child_path(out, "a", "x"));
   EXPECT_STREQ(out, "a/x");
   EXPECT_FALSE(setup_child_path(out, std::string(1195, 'a').c_str(), "long"));
+#if defined(_WIN32)
+  ASSERT_TRUE(setup_child_path(out, "C:\\Games\\", "x"));
+  EXPECT_STREQ(out, "C:\\Games\\x");
+#endif
 }
 
 // 600 sub-folders and zips, plus files and hidden names that do not count:

@@ -36,13 +36,14 @@ cp "$win/vorpane.exe" "$win/SDL3.dll" "$game_dir/"
 cp "$linux/demo/vorpane-demo.zip" "$game_dir/"
 log="$work/log"
 : >"$log"
-(cd "$work/cwd" && WINEPREFIX="$work/prefix" WINEDEBUG=-all,+debugstr SDL_AUDIO_DRIVER=dummy \
+(cd "$work/cwd" && WINEPREFIX="$work/prefix" WINEDEBUG=-all,+debugstr,warn+seh SDL_AUDIO_DRIVER=dummy \
   exec "$OLDPWD/scripts/lib/wine-run.sh" "$game_dir/vorpane.exe") >>"$log" 2>&1 &
 game=$!
 x_pids+=("$game")
 
+# The first start in a fresh Wine prefix makes the prefix first: allow minutes.
 wait_log() {
-  for _ in $(seq 600); do
+  for _ in $(seq 1800); do
     grep -qF -- "$1" "$log" && return 0
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1

@@ -155,7 +155,9 @@ std::vector<std::string> split_lines(const std::string& text) {
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
+    // Programs on Windows end their printed lines with CR LF.
+    const size_t cut = end > start && text[end - 1] == '\r' ? end - 1 : end;
+    lines.push_back(text.substr(start, cut - start));
     start = end + 1;
   }
   return lines;

@@ -23,8 +23,8 @@ bool read_file(const std::string& path, std::string* bytes);
 std::string read_file(const std::string& path);  // empty when missing
 bool file_exists(const std::string& path);
 void make_dirs(const std::string& path);
-// The lines of a text, without their line feeds (a last line without one
-// counts too).
+// The lines of a text, without their line ends (LF or CR LF; a last line
+// without one counts too).
 std::vector<std::string> split_lines(const std::string& text);
 void remove_tree(const std::string& path);
 
