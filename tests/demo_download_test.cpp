@@ -1,7 +1,6 @@
 // The stand-in download end to end: made in memory, converted by the
 // extract_assets tool as a player's copy would be, and loaded by the game.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,11 +57,9 @@ TEST(DemoDownload, ConvertsWithTheExpectedProgressAndTheGameLoadsIt) {
   vt::write_file(dir.file(DEMO_ZIP_NAME), wr_zip(demo_download_entries(forks)));
 
   std::string folder = dir.file("art");
-  std::string command = std::string(VORPANE_BUILD_DIR "/extract_assets '") + dir.file(DEMO_ZIP_NAME) +
-                        "' '" + folder + "' >'" + dir.file("stdout") + "' 2>'" + dir.file("stderr") + "'";
-  int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << status << "\n" << vt::read_file(dir.file("stderr"));
+  const int status = vt::run_program(VORPANE_BUILD_DIR "/extract_assets", {dir.file(DEMO_ZIP_NAME), folder},
+                                     dir.file("stdout"), dir.file("stderr"));
+  ASSERT_EQ(status, 0) << vt::read_file(dir.file("stderr"));
   EXPECT_EQ(vt::read_file(dir.file("stderr")), "");
 
   std::vector<DemoSound> effects = demo_effects(), music = demo_music();

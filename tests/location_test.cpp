@@ -77,6 +77,9 @@ class Location : public testing::Test {
 };
 
 TEST_F(Location, ThePreferenceFolderIsThisProcesssOwn) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "SDL takes the preference folder from the Windows shell, not from HOME";
+#endif
   std::string pref = pref_folder();
   EXPECT_EQ(pref.rfind(vt::use_private_home() + "/", 0), 0u) << pref;
   EXPECT_NE(pref.find("vorpane-sdl3"), std::string::npos);

@@ -104,6 +104,10 @@ TEST_F(LongFolder, ArtworkFilesFailWithTheirOwnMessages) {
 }
 
 TEST_F(LongFolder, WritersWriteNothingRatherThanSomeOtherFile) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "the other files lie deeper than Windows' 260 characters, where the C "
+                  "library cannot put them";
+#endif
   vt::write_file(cut("options.txt"), std::string("someone else's\n"));
   vt::write_file(cut("scores.txt"), std::string("someone else's\n"));
   cfg_write_options(folder.c_str());

@@ -122,6 +122,10 @@ class ZipFinderPlaces : public testing::Test {
 };
 
 TEST_F(ZipFinderPlaces, TheFirstFolderWithACandidateDecides) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "SDL takes the user's folders from the Windows shell, not from HOME and "
+                  "user-dirs.dirs";
+#endif
   EXPECT_EQ(find(), "(none)");
   write_game_zip(home + "/vorpane.zip");
   EXPECT_EQ(find(), home + "/vorpane.zip");
@@ -134,26 +138,48 @@ TEST_F(ZipFinderPlaces, TheFirstFolderWithACandidateDecides) {
   EXPECT_EQ(find(), program.file("zz-vorpane.zip")) << "no second slash after the base folder";
 }
 
+// The system's codes: errno values, or on Windows the search's own codes
+// (2 file not found, 3 path not found, 5 access denied).
 TEST(FolderErrors, WordsForEachSystemCode) {
-  EXPECT_STREQ(setup_open_error_text(ENOENT), "no such folder on this machine");
-  EXPECT_STREQ(setup_open_error_text(ENOTDIR), "no such folder on this machine");
-  EXPECT_STREQ(setup_open_error_text(EACCES), "permission denied");
-  EXPECT_STREQ(setup_open_error_text(EPERM), "permission denied");
-  EXPECT_STREQ(setup_open_error_text(EIO), "cannot be opened");
-  EXPECT_STREQ(setup_open_error_text(-1), "cannot be opened");
+  const struct {
+    int code;
+    const char* words;
+  } cases[] = {
+#if defined(_WIN32)
+      {2, "no such folder on this machine"}, {3, "no such folder on this machine"},
+      {5, "permission denied"},              {123, "cannot be opened"},
+      {267, "cannot be opened"},             {-1, "cannot be opened"},
+#else
+      {ENOENT, "no such folder on this machine"}, {ENOTDIR, "no such folder on this machine"},
+      {EACCES, "permission denied"},              {EPERM, "permission denied"},
+      {EIO, "cannot be opened"},                  {-1, "cannot be opened"},
+#endif
+  };
+  for (const auto& c : cases) EXPECT_STREQ(setup_open_error_text(c.code), c.words) << c.code;
 }
 
 TEST(FolderErrors, ListingsThatFailKeepTheSystemsReason) {
+#if defined(_WIN32)
+  // A file searched as a folder: Windows says 267 (not a folder), Wine 123
+  // (a bad name); either way a code of its own.
+  const int missing = 3;
+#else
+  const int missing = ENOENT;
+#endif
   vt::TempDir dir;
   vt::write_file(dir.file("file"), std::string("x"));
   setup_list_folder(dir.file("missing").c_str());
-  EXPECT_EQ(setup_list.error, ENOENT);
+  EXPECT_EQ(setup_list.error, missing);
   EXPECT_EQ(setup_list.count, 0);
   setup_list_folder(dir.file("file").c_str());
+#if defined(_WIN32)
+  EXPECT_NE(setup_list.error, 0);
+#else
   EXPECT_EQ(setup_list.error, ENOTDIR);
+#endif
   int error = 0;
   EXPECT_FALSE(setup_folder_opens(dir.file("missing").c_str(), &error));
-  EXPECT_EQ(error, ENOENT);
+  EXPECT_EQ(error, missing);
   setup_list_folder(dir.path.c_str());
   EXPECT_EQ(setup_list.error, 0);
 }
@@ -167,6 +193,10 @@ TEST(FolderPaths, AChildPathHasOneSlash) {
   ASSERT_TRUE(setup_child_path(out, "a", "x"));
   EXPECT_STREQ(out, "a/x");
   EXPECT_FALSE(setup_child_path(out, std::string(1195, 'a').c_str(), "long"));
+#if defined(_WIN32)
+  ASSERT_TRUE(setup_child_path(out, "C:\\Games\\", "x"));
+  EXPECT_STREQ(out, "C:\\Games\\x");
+#endif
 }
 
 // 600 sub-folders and zips, plus files and hidden names that do not count:
@@ -230,6 +260,23 @@ TEST(FolderListing, DotDotSortsAmongTheFoldersAndHiddenNamesNeverShow) {
   std::vector<std::string> listed;
   for (int i = 0; i < setup_list.count; i++) listed.push_back(setup_list.entries[i].name);
   EXPECT_EQ(listed, (std::vector<std::string>{"-first", "..", "beta", "Alpha.zip"}));
+}
+
+// Names with accented letters, in UTF-8 as SDL and the listing give them
+// (on Windows through the program's UTF-8 code page): a download in such a
+// folder, with such a name, is found, listed and read like any other.
+TEST(FolderListing, AccentedNamesAreFoundListedAndRead) {
+  vt::TempDir dir;
+  const std::string folder = dir.file("T\xc3\xa9l\xc3\xa9" "chargements \xe2\x80\x93 Caf\xc3\xa9");
+  const std::string zip = "Vorpane f\xc3\xbcr Zo\xc3\xab.zip";
+  vt::make_dirs(folder + "/\xc3\x84rger");
+  write_game_zip(folder + "/" + zip);
+  EXPECT_EQ(find_in(folder), folder + "/" + zip);
+  setup_list_folder(folder.c_str());
+  std::vector<std::string> listed;
+  for (int i = 0; i < setup_list.count; i++)
+    listed.push_back(setup_list.entries[i].name + std::string(setup_list.entries[i].is_folder ? "/" : ""));
+  EXPECT_EQ(listed, (std::vector<std::string>{"../", "\xc3\x84rger/", zip}));
 }
 
 }  // namespace

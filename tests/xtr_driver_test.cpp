@@ -5,7 +5,6 @@
 // progress lines on standard output, the failure's message as the last line
 // of standard error, and the exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -171,12 +170,9 @@ struct ToolRun {
 };
 
 ToolRun extract_assets(const vt::TempDir& dir, const std::vector<std::string>& args) {
-  std::string command = VORPANE_BUILD_DIR "/extract_assets";
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += " >'" + dir.file("stdout") + "' 2>'" + dir.file("stderr") + "'";
   ToolRun r;
-  int status = std::system(command.c_str());
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.status = vt::run_program(VORPANE_BUILD_DIR "/extract_assets", args, dir.file("stdout"),
+                             dir.file("stderr"));
   r.out = vt::split_lines(vt::read_file(dir.file("stdout")));
   r.err = vt::split_lines(vt::read_file(dir.file("stderr")));
   return r;

@@ -5,11 +5,12 @@
 #    build/demo/artwork that the game can start on (scripts/window-check
 #    does). It is written beside and then moved into place, so that a failed
 #    extraction leaves no half folder behind.
+# A cross build runs both tools through its emulator (Wine for Windows).
 set(VORPANE_DEMO_DIR ${CMAKE_BINARY_DIR}/demo)
 set(VORPANE_DEMO_ZIP ${VORPANE_DEMO_DIR}/vorpane-demo.zip)
 add_custom_command(
   OUTPUT ${VORPANE_DEMO_ZIP}
-  COMMAND make_demo_zip ${VORPANE_DEMO_DIR}
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:make_demo_zip> ${VORPANE_DEMO_DIR}
   DEPENDS make_demo_zip
   COMMENT "Making the stand-in download ${VORPANE_DEMO_ZIP}"
   VERBATIM)
@@ -21,7 +22,7 @@ if(TARGET extract_assets)
   add_custom_command(
     OUTPUT ${VORPANE_DEMO_STAMP}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${VORPANE_DEMO_ART}.new ${VORPANE_DEMO_STAMP}
-    COMMAND extract_assets ${VORPANE_DEMO_ZIP} ${VORPANE_DEMO_ART}.new
+    COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:extract_assets> ${VORPANE_DEMO_ZIP} ${VORPANE_DEMO_ART}.new
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${VORPANE_DEMO_ART}
     COMMAND ${CMAKE_COMMAND} -E rename ${VORPANE_DEMO_ART}.new ${VORPANE_DEMO_ART}
     COMMAND ${CMAKE_COMMAND} -E touch ${VORPANE_DEMO_STAMP}

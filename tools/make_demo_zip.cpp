@@ -3,6 +3,8 @@
 //   make_demo_zip OUTDIR [--cut-short]
 // With --cut-short the download is damaged as an interrupted copy leaves it:
 // one fork, late in the extraction, is cut short.
+#include <SDL3/SDL.h>
+
 #include <cstdio>
 #include <string>
 
@@ -24,7 +26,8 @@ int main(int argc, char** argv) {
   FILE* f = std::fopen(part.c_str(), "wb");
   bool ok = f && std::fwrite(zip.data(), 1, zip.size(), f) == zip.size();
   if (f && std::fclose(f) != 0) ok = false;
-  if (!ok || std::rename(part.c_str(), path.c_str()) != 0) {
+  // SDL replaces an existing zip on Windows too, where rename() refuses to.
+  if (!ok || !SDL_RenamePath(part.c_str(), path.c_str())) {
     std::remove(part.c_str());
     std::fprintf(stderr, "make_demo_zip: cannot write %s\n", path.c_str());
     return 1;

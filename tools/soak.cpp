@@ -34,8 +34,11 @@
 // 1); a file that is no recording gets one line saying why (status 1).
 // --trace writes one JSON object per frame; --png writes the screen through
 // its shown palette every N frames. Prints games, frames and frames per
-// second; exits with status 1 on the first broken check, naming it with the
-// game, frame and seed, and 2 on bad arguments.
+// second, and last the state hash: every frame's objects, score, wave and
+// lives and every game's final field, folded together, so that two builds
+// (two compilers, two systems) can show that they played the same games
+// from the same seed. Exits with status 1 on the first broken check, naming
+// it with the game, frame and seed, and 2 on bad arguments.
 #include <SDL3/SDL.h>
 
 #include <algorithm>
@@ -85,8 +88,35 @@ struct Soak {
   long game_frames = 0;
   long total_frames = 0;
   uint32_t game_seed = 0;
+  uint64_t state_hash = 14695981039346656037ull;  // FNV-1a, 64 bits
 };
 Soak soak;
+
+// Folds a value into the state hash byte by byte from the lowest, so that
+// the hash does not depend on the machine's byte order or on padding.
+void fold(int64_t v) {
+  for (int i = 0; i < 8; i++) {
+    soak.state_hash ^= (uint64_t)(v >> (8 * i)) & 0xFF;
+    soak.state_hash *= 1099511628211ull;
+  }
+}
+
+void fold_frame() {
+  fold(game.score);
+  fold(game.wave);
+  fold(game.lives);
+  for (int i = 0; i < OBJECT_SLOTS; i++) {
+    const GameObject& o = game_objects[i];
+    if (!o.active) continue;
+    const int32_t fields[] = {i, o.kind, o.x, o.y, o.dx, o.dy, o.frame, o.state, o.value, o.timer};
+    for (int32_t f : fields) fold(f);
+  }
+}
+
+void fold_field() {
+  for (const auto& column : game_field.cell)
+    for (uint8_t c : column) fold(c);
+}
 
 int usage() {
   std::fprintf(stderr,
@@ -163,6 +193,7 @@ void after_frame(bool interlude) {
     if (soak.trace) std::fclose(soak.trace);
     std::exit(1);
   }
+  fold_frame();
   if (soak.trace) write_trace_line(interlude);
   if (soak.png_every > 0 && soak.game_frames % soak.png_every == 0) {
     char name[64];
@@ -315,10 +346,6 @@ int main(int argc, char** argv) {
   const Uint64 t0 = SDL_GetTicksNS();
   int best_wave = 0;
   std::vector<int> waves, scores_made;
-  // Every game's last state folded into one number: the same seeds and
-  // options give the same hash on every build and system that plays the
-  // same rules.
-  uint64_t state_hash = 0;
   for (int g = 0; g < soak.games; g++) {
     soak.game_number = g + 1;
     soak.game_seed = soak.seed + (uint32_t)g;
@@ -334,7 +361,7 @@ int main(int argc, char** argv) {
     else
       game_run();
     vt::script_release();
-    state_hash = state_hash * 1099511628211ull ^ vt::game_state_hash();
+    fold_field();
     if (game.wave > best_wave) best_wave = game.wave;
     waves.push_back(game.wave);
     scores_made.push_back(game.score);
@@ -365,6 +392,6 @@ int main(int argc, char** argv) {
   std::printf("met:");
   for (int k = 1; k < OBJ_KINDS; k++) std::printf(" %s %ld", GAME_KIND_NAMES[k], soak.met[k]);
   std::printf("\n");
-  std::printf("state hash %016llx\n", (unsigned long long)state_hash);
+  std::printf("state hash: %016llx\n", (unsigned long long)soak.state_hash);
   return 0;
 }

@@ -5,6 +5,7 @@
 // Columns: the id, the sample rate, the length in seconds, the peak and the
 // RMS level in dB below full scale, the samples at the very ends of the
 // 8-bit range (clipped), and the DC offset in 8-bit steps.
+#include <SDL3/SDL.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -84,10 +85,10 @@ WrBytes picture(const WrBytes& samples) {
       for (int j = 0; j < 256; j++) {
         long i = (long)mid - 128 + j;
         if (i < 0 || (size_t)i >= n) continue;
-        double win = 0.5 - 0.5 * std::cos(2 * M_PI * j / 255);
+        double win = 0.5 - 0.5 * std::cos(2 * SDL_PI_D * j / 255);
         double v = ((int)samples[(size_t)i] - 128) / 128.0 * win;
-        re += v * std::cos(2 * M_PI * k * j / 256);
-        im -= v * std::sin(2 * M_PI * k * j / 256);
+        re += v * std::cos(2 * SDL_PI_D * k * j / 256);
+        im -= v * std::sin(2 * SDL_PI_D * k * j / 256);
       }
       double db = 20 * std::log10(std::sqrt(re * re + im * im) + 1e-9);
       int g = (int)std::clamp((db + 50) * 4.0, 0.0, 255.0);

@@ -72,9 +72,20 @@ void xtr_progress(const char* fmt, ...) {
   if (xtr_out.progress) xtr_out.progress(xtr_out.context, line);
 }
 
+// Each level in turn, from the output folder down: SDL makes missing
+// parents itself, but on Windows not under a path that starts at the root
+// of the drive without naming it ("/games/art", "\\games\\art").
 void xtr_make_folder(const char* name) {
   char path[PLAT_PATH_BYTES];
-  if (plat_join_path(path, xtr_out.folder, "%s", name)) SDL_CreateDirectory(path);
+  if (!plat_join_path(path, xtr_out.folder, "%s", name)) return;
+  const size_t start = std::strlen(path) - std::strlen(name);
+  for (size_t i = start; path[i]; i++) {
+    if (path[i] != '/') continue;
+    path[i] = '\0';
+    SDL_CreateDirectory(path);
+    path[i] = '/';
+  }
+  SDL_CreateDirectory(path);
 }
 
 void xtr_write_file(const char* name, const void* bytes, uint64_t length) {

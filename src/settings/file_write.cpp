@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <io.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -34,7 +36,12 @@ bool cfg_replace_file(const char* path, const void* data, size_t size) {
   }
   bool ok = !failed(size != 0 && std::fwrite(data, 1, size, f) != size);
   ok = !failed(std::fflush(f) != 0) && ok;
-#if !defined(_WIN32)
+  // On disk before the rename, so that a crash leaves the old file or the
+  // new one, never an empty one. SDL_RenamePath replaces an existing file
+  // in one step on Windows too (MoveFileEx with MOVEFILE_REPLACE_EXISTING).
+#if defined(_WIN32)
+  ok = ok && !failed(_commit(_fileno(f)) != 0);
+#else
   ok = ok && !failed(fsync(fileno(f)) != 0);
 #endif
   ok = !failed(std::fclose(f) != 0) && ok;

@@ -22,8 +22,13 @@ bool setup_scan_open(FolderScan* scan, const char* folder) {
   *scan = FolderScan{};
   char pattern[PLAT_PATH_BYTES];
   WIN32_FIND_DATAA found;
-  HANDLE h = plat_path(pattern, "%s\\*", folder) ? FindFirstFileA(pattern, &found)
-                                                   : INVALID_HANDLE_VALUE;
+  // A folder that ends in a separator ("/", "C:\\") takes the "*" alone:
+  // "/\\*" would read as the start of a network path.
+  const size_t n = std::strlen(folder);
+  const bool ends_in_separator = n > 0 && (folder[n - 1] == '/' || folder[n - 1] == '\\');
+  HANDLE h = plat_path(pattern, ends_in_separator ? "%s*" : "%s\\*", folder)
+                 ? FindFirstFileA(pattern, &found)
+                 : INVALID_HANDLE_VALUE;
   if (h == INVALID_HANDLE_VALUE) {
     const DWORD code = GetLastError();
     scan->error = code ? (int)code : -1;
@@ -119,6 +124,11 @@ bool setup_is_zip_name(const char* name) {
 
 bool setup_child_path(char (&out)[PLAT_PATH_BYTES], const char* folder, const char* name) {
   const size_t n = std::strlen(folder);
-  if (n > 0 && folder[n - 1] == '/') return plat_path(out, "%s%s", folder, name);
+  const char last = n > 0 ? folder[n - 1] : '\0';
+#if defined(_WIN32)
+  // Windows' own folders (the program's, from SDL) end in a backslash.
+  if (last == '\\') return plat_path(out, "%s%s", folder, name);
+#endif
+  if (last == '/') return plat_path(out, "%s%s", folder, name);
   return plat_path(out, "%s/%s", folder, name);
 }

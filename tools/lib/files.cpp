@@ -1,23 +1,22 @@
 #include "files.h"
 
+#if defined(_WIN32)
+#include <direct.h>
+#include <windows.h>
+
+#include <filesystem>
+#else
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace vt {
-
-TempDir::TempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string templ = std::string(base && *base ? base : "/tmp") + "/vorpane-test-XXXXXX";
-  std::vector<char> buf(templ.begin(), templ.end());
-  buf.push_back('\0');
-  if (!mkdtemp(buf.data())) std::abort();
-  path = buf.data();
-}
 
 TempDir::~TempDir() { remove_tree(path); }
 
@@ -49,6 +48,67 @@ std::string read_file(const std::string& path) {
   return s;
 }
 
+#if defined(_WIN32)
+
+// Under the system's temporary folder (backslashes and a drive letter, as
+// Windows gives it), a name made of the process and a counter.
+TempDir::TempDir() {
+  char base[MAX_PATH + 1];
+  const DWORD n = GetTempPathA(sizeof base, base);
+  if (n == 0 || n > MAX_PATH) std::abort();
+  static unsigned made = 0;
+  for (int tries = 0; tries < 1000; tries++) {
+    char name[64];
+    std::snprintf(name, sizeof name, "vorpane-test-%lu-%u", (unsigned long)GetCurrentProcessId(),
+                  made++);
+    const std::string candidate = std::string(base) + name;
+    if (CreateDirectoryA(candidate.c_str(), nullptr)) {
+      path = candidate;
+      return;
+    }
+  }
+  std::abort();
+}
+
+bool file_exists(const std::string& path) {
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void make_dirs(const std::string& path) {
+  for (size_t i = 1; i <= path.size(); i++) {
+    if (i == path.size() || path[i] == '/' || path[i] == '\\') _mkdir(path.substr(0, i).c_str());
+  }
+}
+
+void remove_tree(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove_all(std::filesystem::u8path(path), ec);
+}
+
+// cmd.exe: every word in double quotes (no path here holds one), and the
+// whole line in one more pair, which cmd /c takes off again.
+int run_program(const std::string& program, const std::vector<std::string>& args,
+                const std::string& out, const std::string& err) {
+  std::string exe = program + ".exe";
+  for (char& c : exe)
+    if (c == '/') c = '\\';
+  std::string command = "\"\"" + exe + "\"";
+  for (const std::string& a : args) command += " \"" + a + "\"";
+  command += " >\"" + out + "\" 2>\"" + err + "\"\"";
+  return std::system(command.c_str());
+}
+
+#else
+
+TempDir::TempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string templ = std::string(base && *base ? base : "/tmp") + "/vorpane-test-XXXXXX";
+  std::vector<char> buf(templ.begin(), templ.end());
+  buf.push_back('\0');
+  if (!mkdtemp(buf.data())) std::abort();
+  path = buf.data();
+}
+
 bool file_exists(const std::string& path) {
   struct stat st;
   return stat(path.c_str(), &st) == 0;
@@ -78,13 +138,26 @@ void remove_tree(const std::string& path) {
   }
 }
 
+int run_program(const std::string& program, const std::vector<std::string>& args,
+                const std::string& out, const std::string& err) {
+  std::string command = "'" + program + "'";
+  for (const std::string& a : args) command += " '" + a + "'";
+  command += " >'" + out + "' 2>'" + err + "'";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+#endif
+
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
+    // Programs on Windows end their printed lines with CR LF.
+    const size_t cut = end > start && text[end - 1] == '\r' ? end - 1 : end;
+    lines.push_back(text.substr(start, cut - start));
     start = end + 1;
   }
   return lines;
