@@ -230,9 +230,12 @@ TEST_F(TitleMenu, LeftAloneTwentySecondsTheTitlePlaysADemonstration) {
 }
 
 TEST_F(TitleMenu, ADemonstrationLeftAloneEndsAfter75Seconds) {
-  // The pilot is kept in spare shooters, so that only the time can end it.
+  // The pilot is kept in spare shooters, so that only the time can end it;
+  // the seed makes it one game (a wave's end at 75 s would hold the end
+  // until its tally is over).
   cfg_options.enh[ENH_ATTRACT] = true;
   game_hooks.before_frame = [] { game.lives = 2; };
+  SDL_srand(1);
   uint64_t started = 0, ended = 0;
   for (uint64_t t = 20000; t < 110000; t += 100)
     vt::screen_script_at(t, [&] {
