@@ -26,6 +26,9 @@
 namespace {
 
 const char BAD_FONT[] = "a font is not in the format I know";
+// What the game's font reader takes: a strike at most 8192 pixels on a
+// side, a glyph at most 1024 pixels off the pen.
+constexpr int STRIKE_SIDE_MAX = 8192, GLYPH_STEP_MAX = 1024;
 
 RgbPalette make_font_palette() {
   RgbPalette p{};
@@ -85,13 +88,22 @@ void xtr_nfnt_to_font(const uint8_t* data, uint64_t size, const char* base) {
       pixels[(size_t)y * (size_t)width + (size_t)x] = (uint8_t)(byte >> (7 - x % 8) & 1);
     }
 
+  // The game reads no glyph outside its strike, no pen offset beyond
+  // GLYPH_STEP_MAX pixels and no ascent or descent beyond the strike's
+  // largest side: a font that says otherwise is damaged, not written.
+  if (ascent < -STRIKE_SIDE_MAX || ascent > STRIKE_SIDE_MAX || descent < -STRIKE_SIDE_MAX ||
+      descent > STRIKE_SIDE_MAX)
+    xtr_fail(BAD_FONT);
   GrowBuffer fnt = {};
   xtr_buf_format(&fnt, "FONT %d %d %d\n", ascent, descent, height);
   for (int code = 0; code < 256; code++) {
     int g = code >= first && code <= last ? code - first : missing;
     if (offset_width[g] == 0xFFFF) g = missing;
-    xtr_buf_format(&fnt, "%d %d %d %d\n", location[g], location[g + 1] - location[g],
-                   kern_max + (offset_width[g] >> 8), offset_width[g] & 0xFF);
+    const int x = location[g], w = location[g + 1] - location[g];
+    const int offset = kern_max + (offset_width[g] >> 8);
+    if (x < 0 || w < 0 || x + w > width || offset < -GLYPH_STEP_MAX || offset > GLYPH_STEP_MAX)
+      xtr_fail(BAD_FONT);
+    xtr_buf_format(&fnt, "%d %d %d %d\n", x, w, offset, offset_width[g] & 0xFF);
   }
   write_font_files(base, width, height, pixels, fnt.data, fnt.length);
   xtr_release_to(mark);
