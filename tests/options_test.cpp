@@ -164,10 +164,12 @@ TEST_F(OptionsFile, AFileBeyondOneMegabyteIsRefused) {
     std::function<void()> make;
   } cases[] = {
       {"one byte more", [&] { vt::write_file(dir.file("options.txt"), big + "\n"); }},
+#if !defined(_WIN32)  // Windows has no endless device to link to
       {"endless", [&] {
          std::remove(dir.file("options.txt").c_str());
          ASSERT_EQ(symlink("/dev/zero", dir.file("options.txt").c_str()), 0);
        }},
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -227,6 +227,7 @@ TEST_F(Scores, AWriteThatFailsSaysSoAndKeepsTheTable) {
     EXPECT_TRUE(log.has_line("cannot write " + folder + "/scores.txt: No such file or directory"));
     EXPECT_STREQ(high_scores[0].name, "Old 0");
   }
+#if !defined(_WIN32)  // Windows has no full device to link to
   // A full disk: the temporary file takes its bytes and then cannot keep
   // them. The old file stays whole, the temporary one goes, and the line
   // says why.
@@ -237,6 +238,7 @@ TEST_F(Scores, AWriteThatFailsSaysSoAndKeepsTheTable) {
   EXPECT_TRUE(log.has_line("cannot write " + dir.file("scores.txt") + ": No space left on device"));
   EXPECT_EQ(vt::read_file(dir.file("scores.txt")), "volume 1\n");
   EXPECT_FALSE(vt::file_exists(dir.file("scores.txt.tmp")));
+#endif
 }
 
 TEST_F(Scores, ResetWritesTheDefaultTableToTheArtworkFolder) {
