@@ -80,7 +80,11 @@ size_t largest_during(Work work) {
 
 // What opening any file costs SDL, however short the file (its stream
 // record); everything else must stay within the file's own size.
+#if defined(_WIN32)
+constexpr size_t OPEN_FILE_BYTES = 1024;  // SDL's file stream keeps a read buffer there
+#else
 constexpr size_t OPEN_FILE_BYTES = 256;
+#endif
 
 void set32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
   for (int i = 0; i < 4; i++) v[at + (size_t)i] = (uint8_t)(x >> (8 * i));
