@@ -135,17 +135,17 @@ TEST(GfxCursor, HotSpotSitsUnderThePointer) {
                         (l.scale * (sy + 0.5f) + l.offy) / l.density);
   SDL_PumpEvents();
   plat_present_frame();
-  const uint32_t* frame = plat_argb_frame();
+  const auto frame = [](int i) { return plat_frame_argb(i); };
   const SDL_WindowFlags f = SDL_GetWindowFlags(plat_video.window);
   if (!(f & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS)))
     GTEST_SKIP() << "the headless window has no focus; the cursor is not composited";
   // Column 4, row 1 of the cursor (a "." here, so look at its neighbours in
   // that row: columns 0..2 hold a, b, c).
-  EXPECT_EQ(frame[sy * SCREEN_W + sx - 4], RED);
-  EXPECT_EQ(frame[sy * SCREEN_W + sx - 3], ORANGE);
-  EXPECT_EQ(frame[sy * SCREEN_W + sx - 2], BLUE);
-  EXPECT_EQ(frame[(sy - 1) * SCREEN_W + sx - 4], RED);  // row 0
-  EXPECT_EQ(frame[sy * SCREEN_W + sx], 0xFF000000u);    // transparent: the screen
+  EXPECT_EQ(frame(sy * SCREEN_W + sx - 4), RED);
+  EXPECT_EQ(frame(sy * SCREEN_W + sx - 3), ORANGE);
+  EXPECT_EQ(frame(sy * SCREEN_W + sx - 2), BLUE);
+  EXPECT_EQ(frame((sy - 1) * SCREEN_W + sx - 4), RED);  // row 0
+  EXPECT_EQ(frame(sy * SCREEN_W + sx), 0xFF000000u);    // transparent: the screen
   plat_show_cursor(0);
 }
 

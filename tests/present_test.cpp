@@ -127,15 +127,54 @@ TEST_F(Present, CursorIsCompositedAndCutAtTheScreenEdge) {
   plat_show_cursor(1);
   SDL_WarpMouseInWindow(plat_video.window, 2.5f, 100.5f);
   plat_show();
-  const uint32_t* f = plat_argb_frame();
+  const auto f = [](int i) { return plat_frame_argb(i); };
   // Pointer at screen x 2: columns 0..2 of the cursor fall left of the screen.
-  for (int cx = 3; cx < 7; cx++) EXPECT_EQ(f[100 * 640 + (cx - 3)], 0xFF000000u | (uint32_t)(cx + 1));
-  EXPECT_EQ(f[100 * 640 + 4], colour(plat_screen[100 * 640 + 4])) << "transparent pixel";
-  EXPECT_EQ(f[101 * 640 + 0], 0xFF000000u | 12u);
+  for (int cx = 3; cx < 7; cx++) EXPECT_EQ(f(100 * 640 + (cx - 3)), 0xFF000000u | (uint32_t)(cx + 1));
+  EXPECT_EQ(f(100 * 640 + 4), colour(plat_screen[100 * 640 + 4])) << "transparent pixel";
+  EXPECT_EQ(f(101 * 640 + 0), 0xFF000000u | 12u);
   plat_show_cursor(2);  // any mode but 1 is off
   plat_show();
-  EXPECT_EQ(plat_argb_frame()[100 * 640], colour(plat_screen[100 * 640]));
+  EXPECT_EQ(plat_frame_argb(100 * 640), colour(plat_screen[100 * 640]));
   plat_cursor.width = 0;
 }
 
 }  // namespace
+
+// The textures take R, G, B, A bytes on the OpenGL renderer and B, G, R, A
+// elsewhere; the frame is written in their order, so the colours on the
+// window (and the cursor's) are the same in both.
+TEST_F(Present, EitherByteOrderShowsTheSameColours) {
+  resize(640, 480);
+  const SDL_PixelFormat was = plat_video.frame_format;
+  plat_cursor = {};
+  plat_cursor.width = plat_cursor.height = 1;
+  plat_cursor.pixels[0] = 0xFF123456u;
+  for (SDL_PixelFormat format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
+    SDL_DestroyTexture(plat_video.screen_tex);
+    plat_video.screen_tex = SDL_CreateTexture(plat_video.renderer, format,
+                                              SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
+    ASSERT_TRUE(plat_video.screen_tex) << SDL_GetError();
+    SDL_SetTextureScaleMode(plat_video.screen_tex, SDL_SCALEMODE_NEAREST);
+    plat_video.frame_format = format;
+    plat_show_cursor(1);
+    SDL_WarpMouseInWindow(plat_video.window, 300.5f, 200.5f);
+    Readback r = shown();
+    ASSERT_TRUE(r.s);
+    for (int y : {0, 239, 479})
+      for (int x : {0, 320, 639})
+        ASSERT_EQ(r.at(x, y), colour(plat_screen[y * 640 + x])) << SDL_GetPixelFormatName(format);
+    // The cursor is only composited into a focused window.
+    if (SDL_GetWindowFlags(plat_video.window) & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS)) {
+      EXPECT_EQ(r.at(300, 200), 0xFF123456u) << SDL_GetPixelFormatName(format);
+      EXPECT_EQ(plat_frame_argb(200 * 640 + 300), 0xFF123456u);
+    }
+    EXPECT_EQ(plat_frame_argb(240 * 640 + 7), colour(plat_screen[240 * 640 + 7]));
+  }
+  plat_show_cursor(0);
+  plat_cursor.width = 0;
+  plat_video.frame_format = was;
+  SDL_DestroyTexture(plat_video.screen_tex);
+  plat_video.screen_tex = SDL_CreateTexture(plat_video.renderer, was, SDL_TEXTUREACCESS_STREAMING,
+                                            SCREEN_W, SCREEN_H);
+  SDL_SetTextureScaleMode(plat_video.screen_tex, SDL_SCALEMODE_NEAREST);
+}

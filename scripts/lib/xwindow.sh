@@ -46,13 +46,15 @@ shot() {
 }
 
 # An xwd dump: a big-endian header, a colour map of 12-byte entries, then
-# rows of 32-bit pixels.
+# rows of pixels, blue first, of 32 bits (a window) or 24 (the root of
+# Xvfb's 24-bit screen).
 at() {
   field() { od -An -t u4 --endian=big -j "$2" -N 4 "$1" | tr -d ' '; }
-  local header ncolors bpl offset
+  local header ncolors bpl bytes offset
   header="$(field "$1" 0)"; ncolors="$(field "$1" 76)"; bpl="$(field "$1" 48)"
-  offset=$((header + ncolors * 12 + $3 * bpl + $2 * 4))
-  od -An -t x4 --endian=little -j "$offset" -N 4 "$1" | tr -d ' ' | cut -c3-8
+  bytes=$(($(field "$1" 44) / 8))
+  offset=$((header + ncolors * 12 + $3 * bpl + $2 * bytes))
+  od -An -t x1 -j "$offset" -N 3 "$1" | awk '{ print $3 $2 $1 }'
 }
 
 to_png() {
@@ -60,10 +62,11 @@ to_png() {
 import struct, sys, zlib
 d = open(sys.argv[1], 'rb').read()
 header, w, h = struct.unpack('>I', d[0:4])[0], *struct.unpack('>2I', d[16:24])
-bpl, ncolors = struct.unpack('>I', d[48:52])[0], struct.unpack('>I', d[76:80])[0]
-start = header + ncolors * 12
+bpp, bpl = struct.unpack('>2I', d[44:52])
+ncolors = struct.unpack('>I', d[76:80])[0]
+start, n = header + ncolors * 12, bpp // 8
 rows = b''.join(b'\0' + bytes(c for x in range(w)
-                              for c in d[start + y * bpl + 4 * x: start + y * bpl + 4 * x + 3][::-1])
+                              for c in d[start + y * bpl + n * x: start + y * bpl + n * x + 3][::-1])
                 for y in range(h))
 def chunk(kind, body):
     return struct.pack('>I', len(body)) + kind + body + struct.pack('>I', zlib.crc32(kind + body))

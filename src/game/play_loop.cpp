@@ -268,32 +268,31 @@ bool play_loop() {
   }
   for (;;) {
     if (game.attract_mode && game_rec_quit(attract_should_end())) break;
-    uint64_t now = plat_now_ms();
-    if (now < deadline) {
-      // One sleep to the frame's moment: waking every millisecond to look
-      // cost more of a core than the frame itself.
-      plat_sleep_until_ms(deadline);
+    // The events were read before the sleep, so the frame starts on its
+    // moment; its own reads of the keys take what came in meanwhile. One
+    // sleep to the moment: waking every millisecond to look cost more of a
+    // core than the frame itself.
+    plat_sleep_until_ms(deadline);
+    const uint64_t now = plat_now_ms();
+    const uint64_t late_ns = plat_now_ns() - deadline * 1000000;
+    const bool caught_up = now >= deadline + FRAME_MS;
+    if (now > deadline + LATE_DROP_MS) {
+      game_pacing_dropped((uint32_t)((now - deadline) / FRAME_MS));
+      deadline = now;
     } else {
-      const uint64_t late_ns = plat_now_ns() - deadline * 1000000;
-      const bool caught_up = now >= deadline + FRAME_MS;
-      if (now > deadline + LATE_DROP_MS) {
-        game_pacing_dropped((uint32_t)((now - deadline) / FRAME_MS));
-        deadline = now;
-      } else {
-        deadline += FRAME_MS;
-      }
-      if (plat_pause_requested()) {
-        pause_screen();
-        deadline = plat_now_ms();
-      } else {
-        game_pacing_frame(late_ns, caught_up);
-        const uint32_t interludes = game_pacing.interludes;
-        int over = game_play_frame();
-        if (over) return over == 2;
-        // Interlude frames inside this one (a wave's end, a lost shooter)
-        // kept their own pace; the next frame follows the last of them.
-        if (game_pacing.interludes != interludes) deadline = plat_now_ms();
-      }
+      deadline += FRAME_MS;
+    }
+    if (plat_pause_requested()) {
+      pause_screen();
+      deadline = plat_now_ms();
+    } else {
+      game_pacing_frame(late_ns, caught_up);
+      const uint32_t interludes = game_pacing.interludes;
+      int over = game_play_frame();
+      if (over) return over == 2;
+      // Interlude frames inside this one (a wave's end, a lost shooter)
+      // kept their own pace; the next frame follows the last of them.
+      if (game_pacing.interludes != interludes) deadline = plat_now_ms();
     }
     plat_pump_events();
     // Escape held, or seen by an interlude frame of this one, leaves.

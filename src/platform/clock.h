@@ -25,9 +25,10 @@ uint64_t plat_now_ms();
 uint64_t plat_now_ns();
 // Sleeps ms milliseconds, or moves the simulated time on by ms.
 void plat_delay_ms(uint32_t ms);
-// Sleeps until the moment (milliseconds on this clock), in one sleep to the
-// nanosecond on the real clock; on the simulated one in steps of 1 ms, as
-// if it were polled.
+// Sleeps until the moment (milliseconds on this clock): on the real clock in
+// one sleep that ends half a millisecond early and a spin on the clock for
+// the rest, so that a late wake does not make the moment late; on the
+// simulated one in steps of 1 ms, as if it were polled.
 void plat_sleep_until_ms(uint64_t moment);
 // From now on the clock is simulated and starts at start_ms.
 void plat_use_simulated_clock(uint64_t start_ms);

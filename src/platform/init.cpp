@@ -101,7 +101,11 @@ bool plat_init(const char* title) {
   SDL_FlashWindow(plat_video.window, SDL_FLASH_BRIEFLY);
   if (cfg_options.maximize) maximize_window();
 
-  plat_video.screen_tex = SDL_CreateTexture(plat_video.renderer, SDL_PIXELFORMAT_ARGB8888,
+  const char* renderer_name = SDL_GetRendererName(plat_video.renderer);
+  plat_video.frame_format = renderer_name && SDL_strcmp(renderer_name, "opengl") == 0
+                                ? SDL_PIXELFORMAT_ABGR8888
+                                : SDL_PIXELFORMAT_ARGB8888;
+  plat_video.screen_tex = SDL_CreateTexture(plat_video.renderer, plat_video.frame_format,
                                             SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
   if (!plat_video.screen_tex) {
     // Without the screen texture nothing can be shown; treat it like a

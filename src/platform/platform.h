@@ -17,6 +17,10 @@ struct PlatVideo {
   SDL_Renderer* renderer;
   SDL_Texture* screen_tex;
   SDL_Texture* backdrop_tex;
+  // The textures' pixel format: ARGB8888, or ABGR8888 on the OpenGL
+  // renderer, whose drivers take R, G, B, A bytes as they are and would
+  // otherwise swap every pixel of every upload on the main thread.
+  SDL_PixelFormat frame_format;
   bool phone;                   // VORPANE_PHONE set to a number other than 0
   bool audio_ok;                // an audio device is open
   SDL_AudioDeviceID audio_device;

@@ -2,13 +2,14 @@
 //
 // Every frame goes through the same pipeline:
 //
-//  1. A 256-entry ARGB table is built from plat_shown_palette (the high byte
-//     of each 16-bit component).
+//  1. A 256-entry table of 32-bit pixels is built from plat_shown_palette
+//     (the high byte of each 16-bit component), in the textures' byte order
+//     (plat_video.frame_format), so that the upload copies without swapping.
 //  2. All 307,200 indices of plat_screen are converted through the table into
-//     the ARGB frame.
+//     the 32-bit frame.
 //  3. The renderer's output size and the window's pixel density are read and
 //     the layout is computed (layout.cpp) and stored in plat_layout.
-//  4. The artwork cursor, when on, is written into the ARGB frame at the
+//  4. The artwork cursor, when on, is written into the frame at the
 //     pointer's screen pixel, so that it scales with the screen and is cut at
 //     its edges.
 //  5. The frame is uploaded into the streaming screen texture.
@@ -60,6 +61,11 @@ void fill_edges(float x, float y, float w, float h, float t) {
   SDL_RenderFillRects(plat_video.renderer, edges, 4);
 }
 
+// ARGB8888 <-> ABGR8888: red and blue change places.
+uint32_t swap_red_blue(uint32_t v) { return (v & 0xFF00FF00u) | (v >> 16 & 0xFFu) | (v & 0xFFu) << 16; }
+
+bool frame_is_abgr() { return plat_video.frame_format == SDL_PIXELFORMAT_ABGR8888; }
+
 void composite_cursor(const PresentLayout& l) {
   if (present.cursor_mode != 1 || plat_cursor.width == 0) return;
   SDL_WindowFlags f = SDL_GetWindowFlags(plat_video.window);
@@ -74,7 +80,8 @@ void composite_cursor(const PresentLayout& l) {
     for (int cx = 0; cx < plat_cursor.width; cx++) {
       int x = x0 + cx;
       uint32_t c = plat_cursor.pixels[cy * plat_cursor.width + cx];
-      if (c != 0 && x >= 0 && x < SCREEN_W) present.frame[y * SCREEN_W + x] = c;
+      if (c != 0 && x >= 0 && x < SCREEN_W)
+        present.frame[y * SCREEN_W + x] = frame_is_abgr() ? swap_red_blue(c) : c;
     }
   }
 }
@@ -120,11 +127,17 @@ void plat_palette_lut(const Palette& palette, uint32_t lut[256]) {
   }
 }
 
-const uint32_t* plat_argb_frame() { return present.frame; }
+uint32_t plat_frame_argb(int index) {
+  if (index < 0 || index >= SCREEN_PIXELS) return 0;
+  const uint32_t v = present.frame[index];
+  return frame_is_abgr() ? swap_red_blue(v) : v;
+}
 
 void plat_present_frame() {
   if (!plat_video.renderer || !plat_video.screen_tex) return;
   plat_palette_lut(plat_shown_palette, present.lut);
+  if (frame_is_abgr())
+    for (uint32_t& v : present.lut) v = swap_red_blue(v);
   plat_convert_pixels(plat_screen, present.frame, SCREEN_PIXELS, present.lut);
 
   int ow = SCREEN_W, oh = SCREEN_H;
@@ -175,7 +188,7 @@ void plat_set_backdrop(const Bitmap* bitmap) {
       bitmap->height > 0 && bitmap->width * bitmap->height <= BACKDROP_MAX_PIXELS) {
     present.backdrop_w = bitmap->width;
     present.backdrop_h = bitmap->height;
-    plat_video.backdrop_tex = SDL_CreateTexture(plat_video.renderer, SDL_PIXELFORMAT_ARGB8888,
+    plat_video.backdrop_tex = SDL_CreateTexture(plat_video.renderer, plat_video.frame_format,
                                                 SDL_TEXTUREACCESS_STREAMING, bitmap->width,
                                                 bitmap->height);
     if (plat_video.backdrop_tex)

@@ -77,5 +77,6 @@ bool plat_force_convert_form(PlatConvertForm form);
 void plat_fade_step(const Palette& start, const Palette& target, int i, int steps, Palette* out);
 // The lightness tint of one palette.
 void plat_tint(const Palette& in, PaletteEntry tint, Palette* out);
-// The presented ARGB frame of the last present (cursor included).
-const uint32_t* plat_argb_frame();
+// One pixel of the last presented frame (cursor included) as ARGB, whatever
+// the textures' byte order; 0 outside the screen.
+uint32_t plat_frame_argb(int index);
