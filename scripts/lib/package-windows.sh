@@ -5,13 +5,17 @@
 # zip's top: vorpane.exe, extract_assets.exe, SDL3.dll, README.txt for
 # players, LICENSE.txt and licences\ (SDL's zlib licence, the MinGW-w64
 # runtime's and the GCC runtime's, which the programs carry statically).
-# Text files get Windows line ends. The icon is built into vorpane.exe
-# when win/vorpane.ico exists (CMake's VORPANE_WINDOWS_ICON).
+# Text files get Windows line ends. vorpane.exe carries the game's icon,
+# drawn by the Linux build's make_icons (build/icons/vorpane.ico).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 win=build-win
 . scripts/lib/windows-build.sh
-windows_configure "$win"
+if [ ! -f build/icons/vorpane.ico ]; then
+  scripts/configure build -DVORPANE_WERROR=ON
+  cmake --build build -j "${VORPANE_JOBS:-$(nproc)}" --target icons
+fi
+windows_configure "$win" "$PWD/build/icons/vorpane.ico"
 cmake --build "$win" -j "${VORPANE_JOBS:-$(nproc)}" --target vorpane extract_assets
 
 version="$(sed -n 's/^const char\* const UI_BUILD_TAG = "\(.*\)";$/\1/p' "$win/generated/build_tag.cpp")"
