@@ -139,11 +139,13 @@ TEST_F(OptionsFile, FailedWriteLeavesTheOldFileWholeAndSaysWhy) {
   {
     vt::LogCapture log;
     cfg_write_options(dir.path.c_str());
-    // Under Wine the line does not reach the capture yet: checked on the
-    // systems that keep their own words for a folder in the way.
-#if !defined(_WIN32)
-    EXPECT_TRUE(log.has_line("cannot write " + dir.file("options.txt") + ": Is a directory"));
+    // The reason is the system's own words for a folder in the way.
+#if defined(_WIN32)
+    const std::string why = "Permission denied";
+#else
+    const std::string why = "Is a directory";
 #endif
+    EXPECT_TRUE(log.has_line("cannot write " + dir.file("options.txt") + ": " + why));
   }
   EXPECT_EQ(vt::read_file(dir.file("options.txt")), "deadzone 40\n");
   // A folder that does not exist gets nothing, and a line that says so.
