@@ -88,6 +88,33 @@ TEST_F(Loop, EscapeHeldLeavesTheGame) {
   EXPECT_TRUE(game.quit);
 }
 
+// A demonstration ends on a key while a wave's end plays its interlude
+// frames (the field's restore, the tally), not after them.
+TEST_F(Loop, ADemonstrationEndsOnAKeyDuringAWavesEnd) {
+  gt::fresh_game(1);
+  game.attract_mode = 1;
+  game.attract_start_ms = plat_now_ms();
+  int frames = 0, interludes = 0, pressed_at = 0;
+  use_hooks([&] { frames++; },
+            [&](bool interlude) {
+              if (!interlude) {
+                if (frames == 2) game.segments_left = 0;  // the wave ends in the next frame
+                return;
+              }
+              if (++interludes == 3) {
+                plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
+                pressed_at = interludes;
+              }
+            });
+  game_play_loop();
+  gt::release_keys();
+  game.attract_mode = 0;
+  EXPECT_TRUE(game.quit);
+  EXPECT_EQ(frames, 3) << "no play frame after the wave's end";
+  EXPECT_EQ(pressed_at, 3);
+  EXPECT_EQ(interludes, 4) << "the frame after the press is the last";
+}
+
 // A pause stops the frames and shows "paused.bmp" on black; the game goes
 // on where it was when the pause ends, and Escape held in a pause leaves.
 uint64_t pause_ends_at = 0;

@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/recording.h"
 #include "platform/clock.h"
+#include "platform/input.h"
 #include "platform/screen.h"
 #include "settings/artwork.h"
 #include "settings/options.h"
@@ -63,6 +64,18 @@ void game_attract() {
   snd_stop_all();
   plat_fade_to_colour(15, {0, 0, 0});
   plat_show_cursor(1);
+}
+
+bool game_attract_should_end() {
+  constexpr uint64_t ATTRACT_MS = 75000;
+  char c;
+  if (plat_take_char(&c)) {
+    while (plat_take_char(&c)) {
+    }
+    return true;
+  }
+  return plat_take_click_any() || plat_key_held(SDL_SCANCODE_RETURN) ||
+         plat_key_held(SDL_SCANCODE_SPACE) || plat_now_ms() - game.attract_start_ms > ATTRACT_MS;
 }
 
 bool game_attract_trigger() {

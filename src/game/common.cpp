@@ -160,6 +160,8 @@ void game_interlude_frame() {
   game_draw();
   plat_show();
   if (game_rec_quit(plat_key_held(SDL_SCANCODE_ESCAPE))) game.quit = 1;
+  // A demonstration ends on a key during a wave's end too, not after it.
+  if (game.attract_mode && !game.quit && game_rec_quit(game_attract_should_end())) game.quit = 1;
   if (game_hooks.after_frame) game_hooks.after_frame(true);
   game_rec_frame_end();
   game.interlude_deadline += FRAME_MS;

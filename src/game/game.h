@@ -350,3 +350,6 @@ void game_reset(int start_wave, int lives);
 void game_attract();
 void game_attract_pilot(float* dx, float* dy);
 bool game_attract_trigger();
+// A demonstration's exits: a typed character, a click, Return or Space, or
+// 75 s played. Looked at in every frame, interlude frames too.
+bool game_attract_should_end();

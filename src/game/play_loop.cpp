@@ -41,7 +41,6 @@
 namespace {
 
 constexpr uint64_t LATE_DROP_MS = 233;
-constexpr uint64_t ATTRACT_MS = 75000;
 
 void restart_music() {
   if (music_on) snd_start_music();
@@ -146,18 +145,6 @@ void show_ending() {
     plat_present_frame();
     plat_delay_ms(16);
   }
-}
-
-// The exits of a demonstration game.
-bool attract_should_end() {
-  char c;
-  if (plat_take_char(&c)) {
-    while (plat_take_char(&c)) {
-    }
-    return true;
-  }
-  return plat_take_click_any() || plat_key_held(SDL_SCANCODE_RETURN) ||
-         plat_key_held(SDL_SCANCODE_SPACE) || plat_now_ms() - game.attract_start_ms > ATTRACT_MS;
 }
 
 }  // namespace
@@ -267,7 +254,7 @@ bool play_loop() {
     return false;
   }
   for (;;) {
-    if (game.attract_mode && game_rec_quit(attract_should_end())) break;
+    if (game.attract_mode && game_rec_quit(game_attract_should_end())) break;
     // The events were read before the sleep, so the frame starts on its
     // moment; its own reads of the keys take what came in meanwhile. One
     // sleep to the moment: waking every millisecond to look cost more of a
