@@ -35,7 +35,7 @@ void plat_sleep_until_ms(uint64_t moment) {
   // is spun on the clock: about 1% of a core at 30 frames a second, for
   // frames that start on time.
   const uint64_t target = moment * 1000000;
-  uint64_t now = SDL_GetTicksNS();
+  const uint64_t now = SDL_GetTicksNS();
   if (now + SPIN_NS < target) SDL_DelayNS(target - SPIN_NS - now);
   while (SDL_GetTicksNS() < target) SDL_CPUPauseInstruction();
 }
