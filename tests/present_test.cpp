@@ -138,8 +138,6 @@ TEST_F(Present, CursorIsCompositedAndCutAtTheScreenEdge) {
   plat_cursor.width = 0;
 }
 
-}  // namespace
-
 // The textures take R, G, B, A bytes on the OpenGL renderer and B, G, R, A
 // elsewhere; the frame is written in their order, so the colours on the
 // window (and the cursor's) are the same in both.
@@ -150,12 +148,7 @@ TEST_F(Present, EitherByteOrderShowsTheSameColours) {
   plat_cursor.width = plat_cursor.height = 1;
   plat_cursor.pixels[0] = 0xFF123456u;
   for (SDL_PixelFormat format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888}) {
-    SDL_DestroyTexture(plat_video.screen_tex);
-    plat_video.screen_tex = SDL_CreateTexture(plat_video.renderer, format,
-                                              SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
-    ASSERT_TRUE(plat_video.screen_tex) << SDL_GetError();
-    SDL_SetTextureScaleMode(plat_video.screen_tex, SDL_SCALEMODE_NEAREST);
-    plat_video.frame_format = format;
+    ASSERT_TRUE(plat_make_frame_textures(format)) << SDL_GetError();
     plat_show_cursor(1);
     SDL_WarpMouseInWindow(plat_video.window, 300.5f, 200.5f);
     Readback r = shown();
@@ -172,9 +165,7 @@ TEST_F(Present, EitherByteOrderShowsTheSameColours) {
   }
   plat_show_cursor(0);
   plat_cursor.width = 0;
-  plat_video.frame_format = was;
-  SDL_DestroyTexture(plat_video.screen_tex);
-  plat_video.screen_tex = SDL_CreateTexture(plat_video.renderer, was, SDL_TEXTUREACCESS_STREAMING,
-                                            SCREEN_W, SCREEN_H);
-  SDL_SetTextureScaleMode(plat_video.screen_tex, SDL_SCALEMODE_NEAREST);
+  ASSERT_TRUE(plat_make_frame_textures(was));
 }
+
+}  // namespace

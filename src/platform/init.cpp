@@ -102,18 +102,13 @@ bool plat_init(const char* title) {
   if (cfg_options.maximize) maximize_window();
 
   const char* renderer_name = SDL_GetRendererName(plat_video.renderer);
-  plat_video.frame_format = renderer_name && SDL_strcmp(renderer_name, "opengl") == 0
-                                ? SDL_PIXELFORMAT_ABGR8888
-                                : SDL_PIXELFORMAT_ARGB8888;
-  plat_video.screen_tex = SDL_CreateTexture(plat_video.renderer, plat_video.frame_format,
-                                            SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
-  if (!plat_video.screen_tex) {
+  if (!plat_make_frame_textures(renderer_name && SDL_strcmp(renderer_name, "opengl") == 0
+                                    ? SDL_PIXELFORMAT_ABGR8888
+                                    : SDL_PIXELFORMAT_ARGB8888)) {
     // Without the screen texture nothing can be shown; treat it like a
     // window that could not be made.
     SDL_Log("window creation failed: %s", SDL_GetError());
     return false;
   }
-  SDL_SetTextureScaleMode(plat_video.screen_tex,
-                          plat_video.phone ? SDL_SCALEMODE_LINEAR : SDL_SCALEMODE_NEAREST);
   return true;
 }

@@ -28,6 +28,10 @@ struct PlatVideo {
 extern PlatVideo plat_video;
 
 bool plat_init(const char* title);
+// (Re)makes the screen texture, and the backdrop's, in a pixel format
+// (ARGB8888 or ABGR8888) and writes frames in it from then on; false when
+// the screen texture cannot be made.
+bool plat_make_frame_textures(SDL_PixelFormat format);
 // The window's first size: 1280 x 960, less 640 x 480 while that does not
 // fit the usable bounds (a width of 0 or less: the bounds are unknown).
 void plat_initial_window_size(int usable_w, int usable_h, int* w, int* h);

@@ -182,6 +182,22 @@ void plat_show() {
   plat_present_frame();
 }
 
+bool plat_make_frame_textures(SDL_PixelFormat format) {
+  SDL_DestroyTexture(plat_video.screen_tex);
+  SDL_DestroyTexture(plat_video.backdrop_tex);
+  plat_video.backdrop_tex = nullptr;
+  plat_video.frame_format = format;
+  plat_video.screen_tex = SDL_CreateTexture(plat_video.renderer, format,
+                                            SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
+  if (!plat_video.screen_tex) return false;
+  SDL_SetTextureScaleMode(plat_video.screen_tex,
+                          plat_video.phone ? SDL_SCALEMODE_LINEAR : SDL_SCALEMODE_NEAREST);
+  // The backdrop's texture is made again, in the same format, for the
+  // backdrop now set (or the next one).
+  plat_set_backdrop(present.backdrop);
+  return true;
+}
+
 void plat_set_backdrop(const Bitmap* bitmap) {
   present.backdrop = bitmap;
   if (bitmap && !plat_video.backdrop_tex && plat_video.renderer && bitmap->width > 0 &&
