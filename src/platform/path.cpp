@@ -5,6 +5,12 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include <sys/stat.h>
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 // Appends the formatted text at out + used; false when the whole path would
@@ -52,6 +58,61 @@ bool plat_file_exists(const char* path) {
 }
 
 const char* const PLAT_CANNOT_OPEN = "cannot open the file";
+const char* const PLAT_NOT_REGULAR = "not a regular file";
+
+bool plat_is_regular_file(const char* path, const char** why) {
+  const char* unused;
+  if (!why) why = &unused;
+  struct stat st;
+  if (stat(path, &st) != 0) {
+    *why = PLAT_CANNOT_OPEN;
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    *why = PLAT_NOT_REGULAR;
+    return false;
+  }
+  return true;
+}
+
+FILE* plat_open_regular(const char* path, const char** why) {
+  const char* unused;
+  if (!why) why = &unused;
+#if defined(_WIN32)
+  // Windows has no named pipes among its files: a look first is enough.
+  if (!plat_is_regular_file(path, why)) return nullptr;
+  FILE* f = std::fopen(path, "rb");
+  if (!f) *why = PLAT_CANNOT_OPEN;
+  return f;
+#else
+  // O_NONBLOCK: a named pipe opens at once instead of waiting for a
+  // writer; the look at what was opened then refuses it. A regular file
+  // ignores the flag, which is cleared before reading all the same.
+  const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    *why = PLAT_CANNOT_OPEN;
+    return nullptr;
+  }
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    *why = PLAT_NOT_REGULAR;
+    return nullptr;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    close(fd);
+    *why = PLAT_CANNOT_OPEN;
+    return nullptr;
+  }
+  FILE* f = fdopen(fd, "rb");
+  if (!f) {
+    close(fd);
+    *why = PLAT_CANNOT_OPEN;
+  }
+  return f;
+#endif
+}
 
 char* plat_read_text_file(const char* path, size_t* size, const char** why) {
   const char* unused;

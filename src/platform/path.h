@@ -4,6 +4,7 @@
 // other file.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 
 #include "platform/text.h"
 
@@ -20,6 +21,21 @@ bool plat_vjoin_path(char (&out)[PLAT_PATH_BYTES], const char* folder, const cha
                      va_list ap) PLAT_PRINTF(3, 0);
 // Whether path names a file that can be opened for reading.
 bool plat_file_exists(const char* path);
+
+// Every file the program reads from outside must be a regular file: opening
+// a named pipe blocks until someone writes to it (for ever, in a copied
+// artwork folder), and a device may never end. Folders copied with cp -r,
+// tar or rsync can carry either.
+extern const char* const PLAT_NOT_REGULAR;  // "not a regular file"
+// Whether path names a regular file, following links; looks without
+// opening, so it never blocks. Otherwise *why (when given) is
+// PLAT_CANNOT_OPEN when nothing is there, PLAT_NOT_REGULAR when something
+// else is.
+bool plat_is_regular_file(const char* path, const char** why = nullptr);
+// fopen(path, "rb") for a regular file only: the file is opened without
+// waiting for a writer and looked at before any byte is read. Null
+// otherwise, with *why as for plat_is_regular_file.
+FILE* plat_open_regular(const char* path, const char** why = nullptr);
 
 // The most a text file of the game's (options, scores, the artwork's text
 // files) may hold; real ones are a few KB. A longer file (or a link to an
