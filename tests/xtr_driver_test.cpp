@@ -6,6 +6,11 @@
 // of standard error, and the exit status.
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -360,6 +365,80 @@ TEST(XtrDriver, WrongArgumentsAndUnreadableZips) {
   EXPECT_EQ(last(r.err), "'" + dir.file("text.zip") + "' is not a zip file I can read");
   EXPECT_FALSE(vt::file_exists(dir.file("art")));
 }
+
+#if !defined(_WIN32)
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ADDRESS_SANITIZER = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ADDRESS_SANITIZER = true;
+#else
+constexpr bool ADDRESS_SANITIZER = false;
+#endif
+#else
+constexpr bool ADDRESS_SANITIZER = false;
+#endif
+
+// The tool in a child shell with at most kib KiB of address space (none
+// under AddressSanitizer, which reserves terabytes of it up front) and at
+// most 60 s to run: what it cannot have shows as "out of memory", and a
+// run that waits for ever as status 124.
+ToolRun extract_assets_limited(const vt::TempDir& dir, const std::vector<std::string>& args,
+                               long kib) {
+  std::string script = "exec timeout 60 \"$0\" \"$@\"";
+  if (!ADDRESS_SANITIZER) script = "ulimit -v " + std::to_string(kib) + " && " + script;
+  std::vector<std::string> words = {"-c", script, VORPANE_BUILD_DIR "/extract_assets"};
+  words.insert(words.end(), args.begin(), args.end());
+  ToolRun r;
+  r.status = vt::run_program("/bin/sh", words, dir.file("stdout"), dir.file("stderr"));
+  r.out = vt::split_lines(vt::read_file(dir.file("stdout")));
+  r.err = vt::split_lines(vt::read_file(dir.file("stderr")));
+  return r;
+}
+
+// A named pipe (or a device) given as the zip is refused at once, by the
+// tool and by the game's own extraction; neither waits for a writer.
+TEST(XtrDriver, APipeOrADeviceAsTheZipIsRefusedAtOnce) {
+  vt::TempDir dir;
+  const std::string fifo = dir.file("Vorpane 1.0.3.zip");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& zip : {fifo, std::string("/dev/zero")}) {
+    const ToolRun r = extract_assets_limited(dir, {zip, dir.file("art")}, 256 << 10);
+    EXPECT_EQ(r.status, 1) << zip;
+    EXPECT_EQ(r.err, std::vector<std::string>{"Cannot read '" + zip + "': not a regular file."});
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(vt::file_exists(dir.file("art")));
+  }
+  char error[400] = "";
+  alarm(20);  // an extraction that waits on the pipe ends the test program
+  EXPECT_FALSE(xtr_make_artwork(fifo.c_str(), dir.file("art").c_str(), nullptr, nullptr, error,
+                                sizeof error));
+  alarm(0);
+  EXPECT_EQ(std::string(error), "Cannot read '" + fifo + "': not a regular file.");
+}
+
+// Links planted in the output folder, to a file and to a folder outside it:
+// the run replaces them with its own file and folder, and what they pointed
+// at keeps its bytes.
+TEST(XtrDriver, LinksInTheOutputFolderAreReplacedNotFollowed) {
+  vt::TempDir dir, elsewhere;
+  const std::string victim = elsewhere.file("victim.txt");
+  vt::write_file(victim, std::string("not yours\n"));
+  vt::make_dirs(elsewhere.file("sprites"));
+  vt::make_dirs(dir.file("art"));
+  ASSERT_EQ(symlink(victim.c_str(), dir.file("art/thanks.txt").c_str()), 0);
+  ASSERT_EQ(symlink(elsewhere.file("sprites").c_str(), dir.file("art/spr").c_str()), 0);
+  const ToolRun r = convert(dir, complete_download());
+  ASSERT_EQ(r.status, 0) << last(r.err);
+  EXPECT_EQ(vt::read_file(victim), "not yours\n");
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.file("sprites")));
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.file("art/thanks.txt")));
+  EXPECT_EQ(vt::read_file(dir.file("art/thanks.txt")), "Thanks to\n\neveryone\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.file("art/spr")));
+  EXPECT_TRUE(vt::file_exists(dir.file("art/spr/shooter.spr")));
+  EXPECT_TRUE(art_load_all(dir.file("art").c_str()));
+}
+#endif
 
 // In the program itself: the callback's lines and ticks, and the caller's
 // error buffer.

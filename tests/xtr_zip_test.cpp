@@ -133,6 +133,36 @@ TEST(XtrZip, LoadRefusesMissingAndOversizedFiles) {
   EXPECT_FALSE(xtr_zip_has_titles(big.c_str()));
 }
 
+#if !defined(_WIN32)
+// A named pipe would hold the reader until someone wrote to it, a device may
+// never end: only a regular file is read, and anything else is refused at
+// once with its path and why; the zip finder's look says no. A link to a
+// zip is read as the zip.
+TEST(XtrZip, OnlyRegularFilesAreRead) {
+  vt::TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("Vorpane 1.0.3.zip").c_str(), 0644), 0);
+  vt::make_dirs(dir.file("folder.zip"));
+  const std::string not_regular[] = {dir.file("Vorpane 1.0.3.zip"), dir.file("folder.zip"),
+                                     "/dev/zero"};
+  alarm(20);  // a read that waits on the pipe ends the test program
+  for (const std::string& path : not_regular) {
+    ZipArchive zip;
+    EXPECT_FALSE(xtr_zip_load(path.c_str(), &zip)) << path;
+    EXPECT_EQ(std::string(xtr_error_text()), "Cannot read '" + path + "': not a regular file.");
+    EXPECT_EQ(zip.data, nullptr);
+    EXPECT_FALSE(xtr_zip_has_titles(path.c_str())) << path;
+  }
+  alarm(0);
+
+  vt::write_file(dir.file("real.zip"), wr_zip(forks("")));
+  ASSERT_EQ(symlink(dir.file("real.zip").c_str(), dir.file("link.zip").c_str()), 0);
+  ZipArchive zip;
+  ASSERT_TRUE(xtr_zip_load(dir.file("link.zip").c_str(), &zip));
+  xtr_zip_unload(&zip);
+  EXPECT_TRUE(xtr_zip_has_titles(dir.file("link.zip").c_str()));
+}
+#endif
+
 TEST(XtrZip, EndRecordIsSoughtWithinReach) {
   std::string comment(65535, 'c');
   WrBytes zip = wr_zip(forks(""), comment);

@@ -29,6 +29,7 @@
 
 #include "extract/inflate.h"
 #include "extract/run.h"
+#include "platform/path.h"
 
 namespace {
 
@@ -91,7 +92,10 @@ CrcTable crc_table;
 bool xtr_zip_load(const char* path, ZipArchive* zip) {
   *zip = ZipArchive{};
   zip->path = path;
-  FILE* f = std::fopen(path, "rb");
+  // Only a regular file is opened: a named pipe would hold the game (or
+  // the tool) until someone wrote to it, and a device may never end.
+  const char* why = nullptr;
+  FILE* f = plat_open_regular(path, &why);
   uint64_t size = 0;
   bool ok = f && file_size(f, &size) && size <= XTR_ZIP_MAX_SIZE;
   uint8_t* data = ok ? (uint8_t*)std::malloc((size_t)size + 1) : nullptr;
@@ -99,7 +103,10 @@ bool xtr_zip_load(const char* path, ZipArchive* zip) {
   if (f) std::fclose(f);
   if (!ok) {
     std::free(data);
-    xtr_set_error("Cannot read '%s'.", path);
+    if (!f && why == PLAT_NOT_REGULAR)
+      xtr_set_error("Cannot read '%s': %s.", path, why);
+    else
+      xtr_set_error("Cannot read '%s'.", path);
     return false;
   }
   data[size] = 0;
@@ -261,7 +268,7 @@ uint32_t xtr_crc32(const uint8_t* data, uint64_t length) {
 bool xtr_zip_has_titles(const char* path) {
   constexpr uint64_t TAIL = 70000;
   constexpr uint64_t MAX_DIR = 0x1000000;
-  FILE* f = std::fopen(path, "rb");
+  FILE* f = plat_open_regular(path);
   if (!f) return false;
   uint8_t* tail = nullptr;
   uint8_t* dir = nullptr;

@@ -29,7 +29,9 @@ struct ZipArchive {
 };
 
 // Reads the file whole into zip->data and notes the path. On failure the error text is
-// "Cannot read '%s'." and the answer is false; nothing is held then.
+// "Cannot read '%s'." (with ": not a regular file" before the stop for a named
+// pipe, a device or a folder, which are never read) and the answer is false;
+// nothing is held then.
 bool xtr_zip_load(const char* path, ZipArchive* zip);
 // Frees the file's bytes (the entries belong to the run's allocation list).
 void xtr_zip_unload(ZipArchive* zip);
@@ -48,6 +50,7 @@ uint8_t* xtr_zip_read_entry(const ZipArchive* zip, int index, uint64_t* size);
 uint32_t xtr_crc32(const uint8_t* data, uint64_t length);
 
 // Whether the file at path is a zip whose directory holds a
-// ".rsrc/Vorpane Titles" entry. Reads only the file's tail and its directory;
-// never fails through xtr_fail and may be called outside a run.
+// ".rsrc/Vorpane Titles" entry. Reads only the file's tail and its directory
+// (a named pipe or a device is a plain "no", never waited on); never fails
+// through xtr_fail and may be called outside a run.
 bool xtr_zip_has_titles(const char* path);
