@@ -149,13 +149,17 @@ Download complete_download() {
 
 const char TOP[] = "Vorpane 1.0.3/";
 
-WrBytes zip_of(const Download& d) {
+// A "Read me", the six forks (entries 1 to 6, in FORK_ENTRIES' order), then
+// the packs.
+std::vector<WrZipEntry> entries_of(const Download& d) {
   std::vector<WrZipEntry> entries;
   entries.push_back({std::string(TOP) + "Read me", {'h', 'i'}, 0});
   for (int f = 0; f < 6; f++) entries.push_back({TOP + std::string(FORK_ENTRIES[f]), wr_fork(d.forks[f]), 8});
   for (const auto& pack : d.packs) entries.push_back({TOP + pack.first, wr_fork(pack.second), 8});
-  return wr_zip(entries);
+  return entries;
 }
+
+WrBytes zip_of(const Download& d) { return wr_zip(entries_of(d)); }
 
 void remove_resource(Download* d, int fork, const std::string& type, int id) {
   auto& v = d->forks[fork];
@@ -394,6 +398,63 @@ ToolRun extract_assets_limited(const vt::TempDir& dir, const std::vector<std::st
   r.out = vt::split_lines(vt::read_file(dir.file("stdout")));
   r.err = vt::split_lines(vt::read_file(dir.file("stderr")));
   return r;
+}
+
+// Zip bombs: entries that claim, or inflate to, far more than any of the
+// game's, refused with a message that names the entry, within 256 MiB of
+// address space (the program's own share, the zip and the most a run lets
+// its entries come to, 128 MiB). A refusal that came too late would fail
+// here with "out of memory".
+TEST(XtrDriver, ZipBombsAreRefusedWithinABoundOfMemory) {
+  const WrBytes zeros(60 << 20, 0);
+  const WrBytes zeros_stream = wr_deflate(zeros, 9);
+  const uint32_t zeros_crc = wr_crc32(zeros);
+  // Bytes enough to stand for 4 GiB as far as the deflate ratio goes.
+  const WrBytes filler((0xFFFFFFFFu / 1032) + 1024, 0);
+  auto zeros_entry = [&](const std::string& name, uint32_t claimed) {
+    return WrZipEntry{name, {}, 8, 6, 0, &zeros_stream, claimed, zeros_crc};
+  };
+  auto claims_4_gib = [&](const std::string& name) {
+    return WrZipEntry{name, {}, 8, 6, 0, &filler, 0xFFFFFFFFu, 0};
+  };
+  const std::string fork = std::string(TOP) + ".rsrc/Vorpane";
+  const std::string pack = std::string(TOP) + "Doveton Vorpane/.rsrc/Vorpane Sprites";
+  const std::string ask = " - is it the Vorpane 1.0.3 download?";
+  const Download d = complete_download();
+  struct Case {
+    const char* what;
+    std::vector<WrZipEntry> entries;
+    std::string message;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"a fork that claims 4 GiB", entries_of(d),
+                   "'" + fork + "' in the zip is too large (4294967295 bytes, over 64 MiB)" + ask});
+  cases.back().entries[1] = claims_4_gib(fork);
+  cases.push_back({"six forks of 60 MiB of zeros", entries_of(d),
+                   "the zip's forks come to over 128 MiB with '" + std::string(TOP) +
+                       ".rsrc/Vorpane Sounds'" + ask});
+  for (int f = 0; f < 6; f++)
+    cases.back().entries[1 + f] = zeros_entry(TOP + std::string(FORK_ENTRIES[f]), (uint32_t)zeros.size());
+  cases.push_back({"a stream that runs past its size", entries_of(d),
+                   "the zip is damaged (too much data)"});
+  cases.back().entries[1] = zeros_entry(fork, 1 << 20);
+  // Near the most a run reads: two forks of 60 MiB are read whole, then
+  // found to hold nothing.
+  cases.push_back({"forks that come to the most a run reads", entries_of(d),
+                   "Vorpane has no clut 128 - is this the right version (1.0.3)?"});
+  cases.back().entries[1] = zeros_entry(fork, (uint32_t)zeros.size());
+  cases.back().entries[2] = zeros_entry(TOP + std::string(FORK_ENTRIES[TITLES]), (uint32_t)zeros.size());
+  cases.push_back({"a pack that claims 4 GiB", entries_of(d),
+                   "'" + pack + "' in the zip is too large (4294967295 bytes, over 64 MiB)" + ask});
+  cases.back().entries[7] = claims_4_gib(pack);
+
+  for (const Case& c : cases) {
+    vt::TempDir dir;
+    vt::write_file(dir.file("bomb.zip"), wr_zip(c.entries));
+    const ToolRun r = extract_assets_limited(dir, {dir.file("bomb.zip"), dir.file("art")}, 256 << 10);
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_EQ(last(r.err), c.message) << c.what;
+  }
 }
 
 // A named pipe (or a device) given as the zip is refused at once, by the

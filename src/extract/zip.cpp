@@ -8,7 +8,8 @@
 // The central directory is a run of 46-byte records, each followed by its
 // file name, extra field and comment:
 //
-//   +0  u32 signature "PK\1\2"      +10 u16 method (0 stored, 8 deflated)
+//   +0  u32 signature "PK\1\2"      +8  u16 flags (bit 0: encrypted)
+//   +10 u16 method (0 stored, 8 deflated)
 //   +16 u32 CRC-32                  +20 u32 compressed size
 //   +24 u32 uncompressed size       +28 u16 name length
 //   +30 u16 extra length            +32 u16 comment length
@@ -42,6 +43,7 @@ constexpr uint64_t CENTRAL_SIZE = 46;
 constexpr uint64_t LOCAL_SIZE = 30;
 // A deflate stream can grow 1032-fold at most (258 bytes from two bits).
 constexpr uint64_t DEFLATE_MAX_RATIO = 1032;
+constexpr uint32_t FLAG_ENCRYPTED = 1;
 
 const char TITLES[] = ".rsrc/Vorpane Titles";
 constexpr size_t TITLES_LEN = sizeof TITLES - 1;
@@ -163,6 +165,7 @@ void xtr_zip_open(ZipArchive* zip) {
     if (pos + CENTRAL_SIZE + n + le16(r + 30) + le16(r + 32) > dir_end)
       xtr_fail("the zip is damaged (bad directory record)");
     ZipEntry* e = &entries[count];
+    e->flags = le16(r + 8);
     e->method = le16(r + 10);
     e->crc32 = le32(r + 16);
     e->compressed_size = le32(r + 20);
@@ -219,7 +222,22 @@ int xtr_zip_find(const ZipArchive* zip, const char* prefix, const char* suffix) 
   return -1;
 }
 
+void xtr_zip_check_entry(const ZipArchive* zip, int index) {
+  const ZipEntry* e = &zip->entries[index];
+  // Encrypted bytes would only show up later as a damaged stream, or as a
+  // stored entry whose sizes differ by the cipher's header.
+  if (e->flags & FLAG_ENCRYPTED)
+    xtr_fail("'%s' in the zip is encrypted (it needs a password) - is it the Vorpane 1.0.3 download?",
+             e->name);
+  // Nothing of the game's comes near the bound: a larger size is a bomb or
+  // damage, refused before its block is had.
+  if (e->uncompressed_size > XTR_ENTRY_MAX)
+    xtr_fail("'%s' in the zip is too large (%lu bytes, over %d MiB) - is it the Vorpane 1.0.3 download?",
+             e->name, (unsigned long)e->uncompressed_size, (int)(XTR_ENTRY_MAX >> 20));
+}
+
 uint8_t* xtr_zip_read_entry(const ZipArchive* zip, int index, uint64_t* size) {
+  xtr_zip_check_entry(zip, index);
   const ZipEntry* e = &zip->entries[index];
   uint64_t at = e->local_offset;
   if (at + LOCAL_SIZE > zip->size || le32(zip->data + at) != SIG_LOCAL)
