@@ -441,7 +441,6 @@ bool xtr_make_artwork(const char* zip_path, const char* out_folder, XtrProgressF
                       void* context, char* error, size_t error_size, bool keep_scores) {
   if (error && error_size > 0) error[0] = '\0';
   xtr_driver.keep_scores = keep_scores;
-  xtr_driver.entry_bytes = 0;
   xtr_output_begin(out_folder, progress, context);
   xtr_set_error("%s", "");
   const int mark = xtr_mark();
