@@ -184,7 +184,8 @@ TEST(FileReplace, OwnFoldersReplaceLinksAndKeepWhatIsThere) {
   // A file in the way is not the program's to remove.
   EXPECT_FALSE(plat_make_own_folder(dir.file("plain").c_str()));
   EXPECT_EQ(vt::read_file(dir.file("plain")), "a file");
-  EXPECT_FALSE(plat_make_own_folder(dir.file("no/such").c_str()));
+  EXPECT_TRUE(plat_make_own_folder(dir.file("new/deeper").c_str()));
+  EXPECT_TRUE(is_real_folder(dir.file("new/deeper")));
 
   EXPECT_EQ(names_in(elsewhere.path), std::vector<std::string>{"keep.txt"});
   EXPECT_EQ(vt::read_file(elsewhere.file("keep.txt")), "theirs");

@@ -26,9 +26,11 @@ enum PlatReplaceResult {
 PlatReplaceResult plat_replace_file(const char* path, const void* data, size_t size, bool durable,
                                     const char** why = nullptr);
 
-// Makes the folder at path (its parent must exist) for files of the
-// program's own. A link standing at path, to a folder or anywhere else, is
-// removed first and a real folder made in its place, so that what is
-// written into it stays inside; what the link pointed at is left alone.
-// True when a folder (not a link) stands at path afterwards.
+// Makes the folder at path for files of the program's own (with
+// SDL_CreateDirectory, which makes missing folders above it too). A link
+// standing at path, to a folder or anywhere else, is removed first and a
+// real folder made in its place, so that what is written into it stays
+// inside; what the link pointed at is left alone. Only path itself is
+// looked at: a caller that owns several levels makes them one by one, from
+// the top down. True when a folder (not a link) stands at path afterwards.
 bool plat_make_own_folder(const char* path);
