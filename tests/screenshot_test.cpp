@@ -353,7 +353,7 @@ TEST_F(Screenshot, WithoutTheArtworkFolderNothingIsWrittenAndTheNoteSaysSo) {
   EXPECT_STREQ(plat_screen_note(), "No screenshot: cannot write its folder");
 }
 
-// The note is drawn over the window's lower left for its moment and is not
+// The note is drawn over the window's top left for its moment and is not
 // part of the screen: the frame after it equals the frame before the key.
 TEST_F(Screenshot, TheNoteShowsInTheWindowsCornerForAMoment) {
   auto frame = [] {
@@ -382,12 +382,12 @@ TEST_F(Screenshot, TheNoteShowsInTheWindowsCornerForAMoment) {
     if (plain.second[i] == noted.second[i]) continue;
     changed++;
     const int x = (int)(i % (size_t)w), y = (int)(i / (size_t)w);
-    outside += y < h * 3 / 4 || x > w * 3 / 4;
+    outside += y > h / 4 || x > w * 3 / 4;
     white += noted.second[i] == 0xFFFFFFFFu;
   }
   EXPECT_GT(changed, 1000);
   EXPECT_GT(white, 100) << "no text in the note";
-  EXPECT_EQ(outside, 0) << "the note strays from the window's foot";
+  EXPECT_EQ(outside, 0) << "the note strays from the window's top";
   plat_delay_ms(PLAT_NOTE_MS);
   EXPECT_EQ(frame().second, plain.second);
 }

@@ -121,20 +121,17 @@ void draw_focus_highlight(const PresentLayout& l) {
              t);
 }
 
-// A note (the screenshot's) in SDL's own 8 x 8 font, white on black, at
-// the screen image's lower left, in whole multiples of the font's pixels.
-void draw_note(const PresentLayout& l, int ow, int oh) {
+// A note (the screenshot's) in SDL's own 8 x 8 font, white on a black
+// strip in the screen image's top left corner (the bottom is the player's
+// in play), in whole multiples of the font's pixels, cut to the output.
+void draw_note(const PresentLayout& l, int ow) {
   const char* note = plat_screen_note();
   if (!note) return;
   const float k = std::max(1.0f, std::floor(l.scale));
-  const float glyph = SDL_DEBUG_TEXT_FONT_CHARACTER_SIZE, pad = 3;
+  const float glyph = SDL_DEBUG_TEXT_FONT_CHARACTER_SIZE, pad = 4;
   const float w = glyph * (float)std::strlen(note) + 2 * pad, h = glyph + 2 * pad;
-  // In the font's pixels: the image's corner, kept inside the output.
-  const float image_bottom = l.offy + SCREEN_H * l.scale;
-  float x = std::floor(std::max(0.0f, (float)l.offx) / k) + 4;
-  float y = std::floor(std::min((float)oh, image_bottom) / k) - h - 4;
-  x = std::min(x, std::max(0.0f, ow / k - w));
-  y = std::max(0.0f, y);
+  const float x = std::max(0.0f, std::min((float)l.offx / k, ow / k - w));
+  const float y = std::max(0.0f, (float)l.offy / k);
   SDL_SetRenderScale(plat_video.renderer, k, k);
   SDL_SetRenderDrawColor(plat_video.renderer, 0, 0, 0, 255);
   const SDL_FRect box = {x, y, w, h};
@@ -201,7 +198,7 @@ void plat_present_frame() {
   }
   draw_focus_highlight(l);
   if (plat_touch_active()) plat_draw_touch_controls();
-  draw_note(l, ow, oh);
+  draw_note(l, ow);
   SDL_RenderPresent(plat_video.renderer);
 }
 
