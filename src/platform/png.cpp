@@ -32,7 +32,7 @@ constexpr int HASH_BITS = 15;
 constexpr int HASH_SIZE = 1 << HASH_BITS;
 constexpr int MIN_MATCH = 3;
 constexpr int MAX_MATCH = 258;
-constexpr int MAX_CHAIN = 24;    // candidates looked at for one match
+constexpr int MAX_CHAIN = 16;    // candidates looked at for one match
 constexpr int GOOD_ENOUGH = 64;  // a match this long ends the search
 constexpr size_t STORED_BLOCK = 65535;
 
