@@ -12,6 +12,11 @@
 // The name from folder's last-name.txt into out (size > 0 bytes, at most 63
 // bytes kept, control bytes dropped); "" when there is none.
 void cfg_read_last_name(const char* folder, char* out, size_t size);
+// The same from the file's bytes (size of them, no terminator needed).
+void cfg_parse_last_name(const char* data, size_t size, char* out, size_t out_size);
+// The file's text for a name: at most its first 63 bytes, then LF; returns
+// its length (out holds at least HIGH_SCORE_NAME_BYTES + 1 bytes).
+size_t cfg_format_last_name(const char* name, char* out, size_t out_size);
 // Replaces folder's last-name.txt (through a temporary file); a failure is
 // logged.
 void cfg_write_last_name(const char* folder, const char* name);
