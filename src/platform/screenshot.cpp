@@ -5,6 +5,7 @@
 #include <SDL3/SDL.h>
 
 #include "platform/clock.h"
+#include "platform/file_replace.h"
 #include "platform/log.h"
 #include "platform/path.h"
 #include "platform/png.h"
@@ -53,28 +54,6 @@ bool free_name(const char* folder, const char* base, char* name, char (&path)[PL
   return false;
 }
 
-// The file goes in under a temporary name and is renamed once whole.
-bool write_whole(const char* path, const uint8_t* data, size_t size, const char** why) {
-  char tmp[PLAT_PATH_BYTES];
-  if (!plat_path(tmp, "%s.tmp", path)) {
-    *why = "path too long";
-    return false;
-  }
-  SDL_IOStream* io = SDL_IOFromFile(tmp, "wb");
-  bool ok = io && SDL_WriteIO(io, data, size) == size;
-  if (!ok) *why = SDL_GetError();
-  if (io && !SDL_CloseIO(io) && ok) {
-    ok = false;
-    *why = SDL_GetError();
-  }
-  if (ok && !SDL_RenamePath(tmp, path)) {
-    ok = false;
-    *why = SDL_GetError();
-  }
-  if (!ok) SDL_RemovePath(tmp);
-  return ok;
-}
-
 }  // namespace
 
 void plat_set_screenshot_folder(const char* folder) {
@@ -117,7 +96,8 @@ bool plat_take_screenshot() {
   size_t size = 0;
   uint8_t* png = plat_png_encode({SCREEN_W, SCREEN_H, 1, plat_screen, palette}, &size);
   why = "out of memory";
-  const bool ok = png && write_whole(path, png, size, &why);
+  // Whole or not at all: a screenshot cut short by a full disk is no file.
+  const bool ok = png && plat_replace_file(path, png, size, false, &why) == PLAT_REPLACED;
   SDL_free(png);
   if (!ok) {
     plat_log("cannot write %s: %s", path, why);
