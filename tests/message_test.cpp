@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/message.h"
 #include "platform/platform.h"
+#include "screen_script.h"
 #include "setup/diagnostics.h"
 #include "setup/message_page.h"
 #include "test_support.h"
@@ -271,6 +272,7 @@ TEST_F(Message, ADialogLeftOpenIsGivenUpAfterFiveMinutes) {
   LateDialog::close_window = false;
   plat_picker_seam.show = LateDialog::show;
   char buf[64] = "untouched";
+  vt::screen_script_guard_allow(301000);
   const uint64_t start = plat_now_ms();
   EXPECT_FALSE(plat_run_picker(PLAT_PICK_ZIP, buf, sizeof buf));
   EXPECT_GT(plat_now_ms() - start, 300000u);
