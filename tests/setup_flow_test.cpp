@@ -260,7 +260,7 @@ TEST_F(SetupFlow, WithNowhereToWriteNoProgressScreenIsShown) {
   EXPECT_STREQ(out, "untouched");
   EXPECT_TRUE(log.has_line(
       "Cannot make the artwork: The game could not find anywhere it is allowed to write files. "
-      "Make the artwork on a computer with tools/extract_assets instead - see README.md."));
+      "Make the artwork on a computer with extract_assets instead - see README.md."));
   EXPECT_EQ(plat_log_record.count, logged) << "nothing enters the log ring";
   for (int i = 0; i < SCREEN_PIXELS; i++)
     ASSERT_TRUE(plat_screen[i] != SETUP_TITLE && plat_screen[i] != SETUP_NOTICE)

@@ -105,19 +105,24 @@ void app_discover_artwork(const char* guess) {
   }
 
   plat_log("no artwork in '%s' - asking", guessed);
-  setup_message("Where is your copy of Vorpane?",
-                "This build does not include the game's artwork, fonts or sounds - they are "
-                "Brindlex Software's. Choose the Vorpane 1.0.3 zip you downloaded and the game "
-                "will make its own from it. (Cancel to choose a folder of artwork made with "
-                "tools/extract_assets instead.)");
+  char text[400];
+  plat_format(text, sizeof text,
+              "This build does not include the game's artwork, fonts or sounds - they are "
+              "Brindlex Software's. Choose the Vorpane 1.0.3 zip you downloaded and the game "
+              "will make its own from it. (Cancel to choose a folder of artwork made with "
+              "%s instead.)",
+              setup_shipped.extract_tool);
+  setup_message("Where is your copy of Vorpane?", text);
   if (app_ask_for_artwork()) {
     art_remember_folder(app_artwork_path);
     cfg_read_options(app_artwork_path);
     return;
   }
-  setup_message("Vorpane needs its artwork",
-                "This build does not include the game's artwork, fonts or sounds - they are "
-                "Brindlex Software's. Point the game at your Vorpane 1.0.3 zip and it will make "
-                "its own. See README.md.");
+  plat_format(text, sizeof text,
+              "This build does not include the game's artwork, fonts or sounds - they are "
+              "Brindlex Software's. Point the game at your Vorpane 1.0.3 zip and it will make "
+              "its own. See %s.",
+              setup_shipped.notes);
+  setup_message("Vorpane needs its artwork", text);
   plat_quit(1);
 }
