@@ -43,11 +43,11 @@ bool automatic_route() {
 // A folder that came from the player does not load: say why, then ask again.
 void tell_no_artwork(const char* folder) {
   char text[PLAT_PATH_BYTES + 300];
-  if (art_folder_has_artwork(folder))
+  if (art_folder_has_artwork(folder) && art_misses.count > 0)
     plat_format(text, sizeof text,
-                "The artwork in %s does not load: some of its files are missing or damaged. "
-                "Choose your Vorpane 1.0.3 zip and the game will make it again.",
-                folder);
+                "The artwork in %s does not load: %s is missing or damaged%s. Choose your "
+                "Vorpane 1.0.3 zip and the game will make it again.",
+                folder, art_misses.first, art_misses.count > 1 ? ", and other files too" : "");
   else
     plat_format(text, sizeof text,
                 "%s holds no artwork. Choose your Vorpane 1.0.3 zip, or a folder of artwork "
