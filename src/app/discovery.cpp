@@ -32,11 +32,15 @@ bool make_from(const char* zip) {
   return setup_make_artwork(app_scratch_path, app_artwork_path, sizeof app_artwork_path);
 }
 
-bool automatic_route() {
+// guessed is the folder whose artwork just failed to load: when it is
+// damaged artwork, the offer says so.
+bool automatic_route(const char* guessed) {
   if (plat_is_headless()) return false;
   if (!setup_find_zip(app_scratch_path, sizeof app_scratch_path)) return false;
   plat_log("vorpane: found a game zip at '%s'", app_scratch_path);
-  return setup_confirm_zip(app_scratch_path) && make_from(app_scratch_path) &&
+  char note[SETUP_NOTE_BYTES];
+  setup_remake_note(guessed, note, sizeof note);
+  return setup_confirm_zip(app_scratch_path, note) && make_from(app_scratch_path) &&
          art_load_all(app_artwork_path);
 }
 
@@ -99,7 +103,7 @@ void app_discover_artwork(const char* guess) {
   plat_copy(app_artwork_path, sizeof app_artwork_path, guessed);
   if (guess && art_load_all(app_artwork_path)) return;
 
-  if (automatic_route()) {
+  if (automatic_route(guessed)) {
     art_remember_folder(app_artwork_path);
     return;
   }
