@@ -333,12 +333,12 @@ TEST_F(SetupFlow, TheNoteNamesTheDamagedFileAndWhatIsKept) {
     for (const std::string& f : c.broken)
       vt::write_file(c.folder + "/" + f, std::string("damaged"));
     char note[SETUP_NOTE_BYTES];
-    {
-      vt::LogCapture quiet;
-      ASSERT_FALSE(art_load_all(c.folder.c_str()));
-      setup_remake_note(c.folder.c_str(), note, sizeof note);
-    }
+    vt::LogCapture log;
+    ASSERT_FALSE(art_load_all(c.folder.c_str()));
+    setup_remake_note(c.folder.c_str(), note, sizeof note);
     EXPECT_EQ(std::string(note), lead(c.folder) + c.note);
+    EXPECT_TRUE(log.has("vorpane: damaged artwork: " + c.broken[0] + " did not load in '" +
+                        c.folder + "'"));
     vt::write_artwork(c.folder);  // mended for the next case
   }
 

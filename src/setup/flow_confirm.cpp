@@ -88,7 +88,8 @@ void setup_path_line(const char* path, char* out, size_t size) {
 void setup_remake_note(const char* folder, char* out, size_t size) {
   plat_copy(out, size, "");
   if (art_misses.count == 0 || !art_folder_has_artwork(folder)) return;
-  plat_log("vorpane: the artwork in '%s' did not load: %s", folder, art_misses.first);
+  // The file first: a long folder is cut at the log line's end.
+  plat_log("vorpane: damaged artwork: %s did not load in '%s'", art_misses.first, folder);
   // The folder's end names it; its start would crowd the line.
   char shown[NOTE_FOLDER_CHARS + 1];
   const size_t n = std::strlen(folder);
