@@ -97,6 +97,8 @@ TEST(Startup, AGoodArtworkFolderArgumentIsUsedAsItIs) {
   EXPECT_TRUE(has(out, "vorpane: start, argc=2")) << out;
   EXPECT_TRUE(has(out, "vorpane: artwork guess '" + art.path + "'")) << out;
   EXPECT_TRUE(has(out, "vorpane: window and renderer up")) << out;
+  // The back ends SDL chose, for a player's report.
+  EXPECT_TRUE(has(out, "vorpane: video offscreen, audio dummy, renderer ")) << out;
   EXPECT_FALSE(has(out, "no artwork")) << out;
   EXPECT_FALSE(vt::file_exists(home.path + "/data/vorpane-sdl3/vorpane/assets-path.txt"));
 }
