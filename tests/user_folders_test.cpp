@@ -96,7 +96,7 @@ TEST_F(UserFolders, DialogsStartInDownloadsElseDesktopElseHome) {
   vt::make_dirs(home.file("Downloads"));
   EXPECT_EQ(dialog_start(), home.file("Downloads") + sep);
   system_says[SDL_FOLDER_DOWNLOADS] = home.file("Downloads") + "/";
-  EXPECT_EQ(dialog_start(), home.file("Downloads") + "/") << "no second separator";
+  EXPECT_EQ(dialog_start(), home.file("Downloads") + sep) << "one separator, the system's own";
   system_says.clear();
   system_says[SDL_FOLDER_HOME] = home.file("gone") + "/";
   EXPECT_EQ(dialog_start(), "(none)");
