@@ -171,7 +171,7 @@ TEST_F(GameOver, ACheatedGameEntersOnlyWithCheatEight) {
 TEST_F(GameOver, AFailedSaveKeepsTheOldFileWhole) {
   const std::string before = saved();
   ASSERT_FALSE(before.empty());
-  vt::make_dirs(dir.file("scores.txt.tmp"));
+  vt::make_dirs(vt::next_temp_path(dir.file("scores.txt")));
   end_game(20000, [](int pass) {
     if (pass == 0) push_key(SDLK_RETURN);
   });

@@ -16,8 +16,10 @@
 #include "platform/path.h"
 
 bool cfg_replace_file(const char* path, const void* data, size_t size) {
+  // The temporary file is this process's own: two games on one folder
+  // never write into the same one.
   char tmp[PLAT_PATH_BYTES];
-  if (!plat_path(tmp, "%s.tmp", path)) {
+  if (!plat_temp_path(tmp, path)) {
     plat_log("cannot write %s: %s", path, "path too long");
     return false;
   }
@@ -54,4 +56,15 @@ bool cfg_replace_file(const char* path, const void* data, size_t size) {
     plat_log("cannot write %s: %s", path, why && why[0] ? why : "rename failed");
   }
   return ok;
+}
+
+bool cfg_move_aside(const char* path, const char* what, const char* why) {
+  char aside[PLAT_PATH_BYTES];
+  // A rename reads nothing, so a file that cannot be read still moves.
+  if (plat_path(aside, "%s.damaged", path) && SDL_RenamePath(path, aside)) {
+    plat_log("%s cannot be read (%s): moved to %s.damaged", what, why, what);
+    return true;
+  }
+  plat_log("%s cannot be read (%s) nor moved aside: %s", what, why, SDL_GetError());
+  return false;
 }

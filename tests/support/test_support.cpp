@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include "platform/path.h"
 #include "platform/platform.h"
 
 namespace vt {
@@ -18,6 +19,11 @@ SDL_JoystickID attach_test_pad(const char* name) {
   desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
   desc.name = name;
   return SDL_AttachVirtualJoystick(&desc);
+}
+
+std::string next_temp_path(const std::string& path) {
+  char out[PLAT_PATH_BYTES];
+  return plat_next_temp_path(out, path.c_str()) ? std::string(out) : std::string();
 }
 
 }  // namespace vt

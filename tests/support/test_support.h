@@ -3,6 +3,8 @@
 #pragma once
 #include <SDL3/SDL.h>
 
+#include <string>
+
 #include "files.h"
 
 namespace vt {
@@ -15,5 +17,9 @@ bool platform_up();
 // Plugs in a virtual gamepad with every standard button and axis, named
 // NAME; 0 when SDL refuses (SDL_GetError says why).
 SDL_JoystickID attach_test_pad(const char* name = "Test Pad");
+
+// The temporary file that the next write of path by this process goes
+// through (plat_temp_path), for tests that put something in its way.
+std::string next_temp_path(const std::string& path);
 
 }  // namespace vt
