@@ -1,10 +1,16 @@
 #include "special_files.h"
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "files.h"
 
 #if !defined(_WIN32)
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -59,23 +65,76 @@ bool make_fifo(const std::string& path) {
 }
 
 std::vector<SpecialKind> not_regular_kinds() {
-  std::vector<SpecialKind> kinds = {{"a folder", "not a regular file", make_folder}};
+  std::vector<SpecialKind> kinds = {{"a folder", "not a regular file", false, false, make_folder}};
 #if !defined(_WIN32)
-  kinds.push_back({"a named pipe", "not a regular file", make_fifo});
-  kinds.push_back({"a link to /dev/zero", "not a regular file", make_zero_link});
+  kinds.push_back({"a named pipe", "not a regular file", false, false, make_fifo});
+  kinds.push_back({"a link to /dev/zero", "not a regular file", false, false, make_zero_link});
 #endif
   return kinds;
 }
 
 std::vector<SpecialKind> unreadable_kinds() {
   std::vector<SpecialKind> kinds = not_regular_kinds();
-  kinds.push_back({"over 1 MB", "longer than 1 MB", make_long});
+  kinds.push_back({"over 1 MB", "longer than 1 MB", true, true, make_long});
 #if !defined(_WIN32)
-  kinds.push_back({"a link to nothing", "a link to a file that is not there", make_dangling});
-  kinds.push_back({"a link to /proc/self/mem", "cannot read the file", make_mem_link});
-  kinds.push_back({"no read permission", "permission denied", make_no_permission});
+  kinds.push_back({"a link to nothing", "a link to a file that is not there", false, false, make_dangling});
+  kinds.push_back({"a link to /proc/self/mem", "cannot read the file", true, true, make_mem_link});
+  kinds.push_back({"no read permission", "permission denied", true, false, make_no_permission});
 #endif
   return kinds;
 }
+
+}  // namespace vt
+
+namespace vt {
+
+struct PipeWatch::State {
+  std::vector<std::string> pipes;
+  int wait_ms;
+  std::mutex lock;
+  std::condition_variable wake;
+  bool stop = false;
+  std::atomic<bool> opened{false};
+  std::thread thread;
+};
+
+PipeWatch::PipeWatch(std::vector<std::string> pipes, int wait_ms) : state(new State) {
+  state->pipes = std::move(pipes);
+  state->wait_ms = wait_ms;
+  State* s = state;
+  s->thread = std::thread([s] {
+    std::unique_lock<std::mutex> hold(s->lock);
+    if (s->wake.wait_for(hold, std::chrono::milliseconds(s->wait_ms), [s] { return s->stop; }))
+      return;
+    // A reader may come to a pipe at any time from now on: keep letting
+    // them through until the test is over.
+    while (!s->stop) {
+#if !defined(_WIN32)
+      for (const std::string& p : s->pipes) {
+        // Without a reader this fails at once (ENXIO); with one waiting in
+        // open, both get through, and the reader then sees the end.
+        const int fd = open(p.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          close(fd);
+          s->opened = true;
+        }
+      }
+#endif
+      s->wake.wait_for(hold, std::chrono::milliseconds(20), [s] { return s->stop; });
+    }
+  });
+}
+
+PipeWatch::~PipeWatch() {
+  {
+    std::lock_guard<std::mutex> hold(state->lock);
+    state->stop = true;
+  }
+  state->wake.notify_all();
+  state->thread.join();
+  delete state;
+}
+
+bool PipeWatch::had_to_open() const { return state->opened; }
 
 }  // namespace vt

@@ -12,6 +12,8 @@ namespace vt {
 struct SpecialKind {
   const char* what;  // for the test's trace
   const char* why;   // the reason the game gives for it
+  bool regular;      // a regular file (that cannot be read whole)
+  bool opens;        // one that can be opened, at that
   // Puts the thing at path (nothing is there before); false when this
   // system cannot make it.
   bool (*make)(const std::string& path);
@@ -33,5 +35,24 @@ std::string kept_table();
 
 // A named pipe at path; false where there are none.
 bool make_fifo(const std::string& path);
+
+}  // namespace vt
+
+namespace vt {
+
+// Opens every named pipe it is given for writing once wait_ms have passed,
+// unless it is stopped first (it stops when it goes away): a reader that
+// blocked in opening one of them then gets through (and reads nothing), so
+// a test of a reader that waits on a pipe fails instead of hanging.
+struct PipeWatch {
+  PipeWatch(std::vector<std::string> pipes, int wait_ms = 3000);
+  ~PipeWatch();
+  PipeWatch(const PipeWatch&) = delete;
+  PipeWatch& operator=(const PipeWatch&) = delete;
+  // Whether some reader was found waiting on a pipe and had to be let go.
+  bool had_to_open() const;
+  struct State;
+  State* state;
+};
 
 }  // namespace vt
