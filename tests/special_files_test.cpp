@@ -145,7 +145,9 @@ TEST_F(SpecialFiles, APipeInAChosenPackIsRefusedByItsPath) {
 
 // The files of the game that are not artwork: the player's options, the
 // remembered folder, a recording given to --replay, a zip the finder or the
-// player comes upon, the one file that tells an artwork folder.
+// player comes upon, a write test left behind (written, not read, but a
+// pipe would hold the write as well), the one file that tells an artwork
+// folder.
 TEST_F(SpecialFiles, APipeInPlaceOfAnyOtherFileIsRefused) {
   vt::TempDir dir;
   const struct {
@@ -192,6 +194,11 @@ TEST_F(SpecialFiles, APipeInPlaceOfAnyOtherFileIsRefused) {
          EXPECT_FALSE(art_make_artwork(path.c_str(), dir.file("out").c_str(), nullptr, nullptr,
                                        error, sizeof error));
          EXPECT_EQ(std::string(error), "Cannot read '" + path + "': not a regular file.");
+       }},
+      {"a write test left behind", ".write-test",
+       [&](const std::string& path) {
+         EXPECT_TRUE(art_folder_writable(dir.path.c_str()));
+         EXPECT_FALSE(plat_file_present(path.c_str()));
        }},
       {"the artwork folder's mark", "art/spr/shooter.bmp",
        [&](const std::string&) { EXPECT_FALSE(art_folder_has_artwork(dir.file("art").c_str())); }},

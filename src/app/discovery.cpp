@@ -53,9 +53,9 @@ void tell_special_files(const char* folder) {
     plat_format(more, sizeof more, " (and %d more such files)", special.count - 1);
   char text[2 * PLAT_PATH_BYTES + 400];
   plat_format(text, sizeof text,
-              "%s%s is not a regular file - a named pipe or a device, perhaps copied in with "
-              "the folder - so the game does not read it, and the artwork in %s does not load "
-              "without it. Delete it, or put the real file in its place.",
+              "%s%s is not a regular file but a named pipe or a device (perhaps copied in with "
+              "the folder in %s): the game does not read it, so the artwork does not load. "
+              "Delete it, or put the real file in its place.",
               special.first, more, folder);
   plat_log("vorpane: %d special files in the artwork, the first %s", special.count, special.first);
   setup_message("A file the game cannot read", text);

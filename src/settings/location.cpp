@@ -122,6 +122,10 @@ bool art_folder_writable(const char* path) {
   char test[PLAT_PATH_BYTES];
   // A path too long for the test file's name cannot be checked.
   if (!plat_join_path(test, path, ".write-test")) return false;
+  // Whatever a run that ended early left there goes first: writing into a
+  // named pipe would wait for a reader, and into a link would write
+  // elsewhere.
+  std::remove(test);
   FILE* f = std::fopen(test, "wb");
   if (!f) return false;
   std::fclose(f);
