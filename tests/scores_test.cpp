@@ -455,7 +455,9 @@ TEST(ScoresTwoGames, RowsEnteredAtOnceByTwoGamesAreAllKept) {
   for (int i = 0; i < 10; i++) start += "Brindlex SW\t" + std::to_string(10000 - 1000 * i) + "\t1\n";
   vt::write_file(dir.file("scores.txt"), start);
 #if defined(_WIN32)
-  const std::string writer = std::string(VORPANE_BUILD_DIR) + "/score_writer.exe";
+  std::string writer = std::string(VORPANE_BUILD_DIR) + "/score_writer.exe";
+  for (char& c : writer)
+    if (c == '/') c = '\\';
 #else
   const std::string writer = std::string(VORPANE_BUILD_DIR) + "/score_writer";
 #endif
