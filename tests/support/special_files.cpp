@@ -11,6 +11,7 @@
 
 #if !defined(_WIN32)
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -106,17 +107,25 @@ PipeWatch::PipeWatch(std::vector<std::string> pipes, int wait_ms) : state(new St
     std::unique_lock<std::mutex> hold(s->lock);
     if (s->wake.wait_for(hold, std::chrono::milliseconds(s->wait_ms), [s] { return s->stop; }))
       return;
-    // A reader may come to a pipe at any time from now on: keep letting
-    // them through until the test is over.
+    // A reader (or a writer) may come to a pipe at any time from now on:
+    // keep letting them through until the test is over.
     while (!s->stop) {
 #if !defined(_WIN32)
       for (const std::string& p : s->pipes) {
         // Without a reader this fails at once (ENXIO); with one waiting in
         // open, both get through, and the reader then sees the end.
-        const int fd = open(p.c_str(), O_WRONLY | O_NONBLOCK);
+        int fd = open(p.c_str(), O_WRONLY | O_NONBLOCK);
         if (fd >= 0) {
           close(fd);
           s->opened = true;
+        }
+        // The same for a writer waiting in open: it gets through, and the
+        // end it closes shows here as a hang-up (or its bytes).
+        fd = open(p.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd >= 0) {
+          pollfd look = {fd, POLLIN, 0};
+          if (poll(&look, 1, 50) > 0 && (look.revents & (POLLIN | POLLHUP))) s->opened = true;
+          close(fd);
         }
       }
 #endif

@@ -40,10 +40,11 @@ bool make_fifo(const std::string& path);
 
 namespace vt {
 
-// Opens every named pipe it is given for writing once wait_ms have passed,
-// unless it is stopped first (it stops when it goes away): a reader that
-// blocked in opening one of them then gets through (and reads nothing), so
-// a test of a reader that waits on a pipe fails instead of hanging.
+// Opens every named pipe it is given for writing and for reading once
+// wait_ms have passed, unless it is stopped first (it stops when it goes
+// away): a reader or a writer that blocked in opening one of them then gets
+// through (and reads nothing, or writes into nothing), so a test of code
+// that waits on a pipe fails instead of hanging.
 struct PipeWatch {
   PipeWatch(std::vector<std::string> pipes, int wait_ms = 3000);
   ~PipeWatch();
