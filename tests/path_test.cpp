@@ -152,15 +152,6 @@ TEST(PlayerFiles, TwoWritersOfOneFileNeverShareATemporaryFile) {
   SDL_free(names);
   EXPECT_EQ(count, 1) << "only options.txt";
 
-  // The names: beside the file, the process's own, never twice the same.
-  char a[PLAT_PATH_BYTES], b[PLAT_PATH_BYTES], next[PLAT_PATH_BYTES];
-  ASSERT_TRUE(plat_next_temp_path(next, "f"));
-  ASSERT_TRUE(plat_temp_path(a, "f"));
-  ASSERT_TRUE(plat_temp_path(b, "f"));
-  EXPECT_STREQ(a, next);
-  EXPECT_STRNE(a, b);
-  EXPECT_EQ(std::string(a).rfind("f.", 0), 0u);
-  EXPECT_EQ(std::string(a).substr(std::strlen(a) - 4), ".tmp");
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ void old_table() {
   music_on = 0;
 }
 
+std::vector<std::string> strays(const std::string& folder, std::vector<std::string> known);
+
 class Scores : public testing::Test {
  protected:
   void SetUp() override { old_table(); }
@@ -229,19 +231,20 @@ TEST_F(Scores, AWriteThatFailsSaysSoAndKeepsTheTable) {
     EXPECT_TRUE(log.has_line("cannot write " + folder + "/scores.txt: No such file or directory"));
     EXPECT_STREQ(high_scores[0].name, "Old 0");
   }
-#if !defined(_WIN32)  // Windows has no full device to link to
-  // A full disk: the temporary file takes its bytes and then cannot keep
-  // them. The old file stays whole, the temporary one goes, and the line
-  // says why.
+#if !defined(_WIN32)  // a full disk, as a limit on the size of files
+  // The new file takes its bytes and then cannot keep them. The old file
+  // stays whole, the new one goes, and the line says why.
   const std::string whole = "volume 1\nmusic 0\n" + rows(0, 10);
   vt::write_file(dir.file("scores.txt"), whole);
-  const std::string tmp = vt::next_temp_path(dir.file("scores.txt"));
-  ASSERT_EQ(symlink("/dev/full", tmp.c_str()), 0);
+  ASSERT_TRUE(cfg_read_scores(dir.path.c_str()));
   vt::LogCapture log;
-  cfg_write_scores(dir.path.c_str());
-  EXPECT_TRUE(log.has_line("cannot write " + dir.file("scores.txt") + ": No space left on device"));
+  {
+    vt::LittleRoom full(16);
+    cfg_write_scores(dir.path.c_str());
+  }
+  EXPECT_TRUE(log.has_line("cannot write " + dir.file("scores.txt") + ": File too large"));
   EXPECT_EQ(vt::read_file(dir.file("scores.txt")), whole);
-  EXPECT_FALSE(vt::file_exists(tmp));
+  EXPECT_EQ(strays(dir.path, {"scores.txt"}), std::vector<std::string>{});
 #endif
 }
 

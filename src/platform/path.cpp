@@ -9,9 +9,7 @@
 #include <sys/stat.h>
 
 #include "platform/log.h"
-#if defined(_WIN32)
-#include <process.h>
-#else
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -304,27 +302,4 @@ char* plat_read_text_file(const char* path, size_t* size, const char** why) {
   char* text = plat_read_file(path, PLAT_TEXT_FILE_MAX, size, why);
   if (!text && *why == PLAT_TOO_LONG) *why = PLAT_TEXT_TOO_LONG;
   return text;
-}
-
-namespace {
-
-SDL_AtomicInt temp_counter;
-
-bool temp_path_numbered(char (&out)[PLAT_PATH_BYTES], const char* path, unsigned n) {
-#if defined(_WIN32)
-  const unsigned long pid = (unsigned long)_getpid();
-#else
-  const unsigned long pid = (unsigned long)getpid();
-#endif
-  return plat_path(out, "%s.%lu-%u.tmp", path, pid, n);
-}
-
-}  // namespace
-
-bool plat_temp_path(char (&out)[PLAT_PATH_BYTES], const char* path) {
-  return temp_path_numbered(out, path, (unsigned)SDL_AddAtomicInt(&temp_counter, 1));
-}
-
-bool plat_next_temp_path(char (&out)[PLAT_PATH_BYTES], const char* path) {
-  return temp_path_numbered(out, path, (unsigned)SDL_GetAtomicInt(&temp_counter));
 }

@@ -83,12 +83,3 @@ char* plat_read_file(const char* path, size_t max_bytes, size_t* size, const cha
 // PLAT_TEXT_TOO_LONG, "longer than 1 MB".
 extern const char* const PLAT_TEXT_TOO_LONG;
 char* plat_read_text_file(const char* path, size_t* size, const char** why = nullptr);
-
-// A temporary file's path beside path, the process's own: "<path>.<pid>-<n>.tmp"
-// with a number counted up at every call, so that two games (or two
-// threads) writing the same file never write into one temporary file.
-// False when it does not fit.
-bool plat_temp_path(char (&out)[PLAT_PATH_BYTES], const char* path);
-// The path that the next plat_temp_path call of this process will give for
-// path, without counting: for tests that put something in its way.
-bool plat_next_temp_path(char (&out)[PLAT_PATH_BYTES], const char* path);

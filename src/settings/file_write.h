@@ -4,8 +4,8 @@
 #pragma once
 #include <cstddef>
 
-// Writes size bytes to path through a temporary file of this process's own
-// ("<path>.<pid>-<n>.tmp", plat_temp_path) and a rename.
+// Writes size bytes to path through a new file of this process's own and a
+// rename (plat_replace_file, durable).
 // False (and the old file untouched) when any step fails; then one log line
 // (shown on the diagnostics page) says "cannot write PATH: REASON".
 bool cfg_replace_file(const char* path, const void* data, size_t size);

@@ -11,7 +11,6 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/pad.h"
-#include "platform/path.h"
 #include "platform/platform.h"
 #include "settings/location.h"
 #include "setup/diagnostics.h"
@@ -117,10 +116,7 @@ BrowseResult open_selected(SetupBrowser* b, char* out, size_t capacity) {
   const FolderEntry& e = setup_list.entries[b->selected];
   if (!e.is_folder) {
     char path[PLAT_PATH_BYTES];
-    // Only a regular file is looked into: opening a named pipe would wait
-    // for a writer.
-    if (setup_child_path(path, b->folder, e.name) && plat_is_regular_file(path) &&
-        xtr_zip_has_titles(path)) {
+    if (setup_child_path(path, b->folder, e.name) && xtr_zip_has_titles(path)) {
       plat_copy(out, capacity, path);
       return BROWSE_ZIP;
     }

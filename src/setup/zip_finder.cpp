@@ -35,9 +35,6 @@ bool setup_find_zip_in(const char* folder, char* out, size_t capacity) {
     if (!setup_zip_name_ok(scan.name)) continue;
     if (!setup_child_path(path, folder, scan.name)) continue;  // too long to open
     if (best[0] && std::strcmp(path, best) >= 0) continue;
-    // A named pipe or a device that is called like the download is passed
-    // over without opening it: opening a pipe waits for a writer.
-    if (!plat_is_regular_file(path)) continue;
     if (xtr_zip_has_titles(path)) plat_copy(best, sizeof best, path);
   }
   setup_scan_close(&scan);

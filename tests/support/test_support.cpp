@@ -1,6 +1,11 @@
 #include "test_support.h"
 
-#include "platform/path.h"
+#include <csignal>
+
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#endif
+
 #include "platform/platform.h"
 
 namespace vt {
@@ -21,9 +26,28 @@ SDL_JoystickID attach_test_pad(const char* name) {
   return SDL_AttachVirtualJoystick(&desc);
 }
 
-std::string next_temp_path(const std::string& path) {
-  char out[PLAT_PATH_BYTES];
-  return plat_next_temp_path(out, path.c_str()) ? std::string(out) : std::string();
+LittleRoom::LittleRoom(size_t bytes) : old_limit(0), old_handler(nullptr) {
+#if defined(_WIN32)
+  (void)bytes;
+#else
+  // Past the limit a write fails with EFBIG instead of ending the process.
+  old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  old_limit = limit.rlim_cur;
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+#endif
+}
+
+LittleRoom::~LittleRoom() {
+#if !defined(_WIN32)
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = old_limit;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, old_handler);
+#endif
 }
 
 }  // namespace vt

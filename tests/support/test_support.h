@@ -3,6 +3,7 @@
 #pragma once
 #include <SDL3/SDL.h>
 
+#include <cstddef>
 #include <string>
 
 #include "files.h"
@@ -18,8 +19,16 @@ bool platform_up();
 // NAME; 0 when SDL refuses (SDL_GetError says why).
 SDL_JoystickID attach_test_pad(const char* name = "Test Pad");
 
-// The temporary file that the next write of path by this process goes
-// through (plat_temp_path), for tests that put something in its way.
-std::string next_temp_path(const std::string& path);
+// While it lives, no file this process writes may grow past bytes: a full
+// disk, as the system's limit on the size of files (the writes fail with
+// "File too large"). Only where there is such a limit (not on Windows).
+struct LittleRoom {
+  explicit LittleRoom(size_t bytes);
+  ~LittleRoom();
+  LittleRoom(const LittleRoom&) = delete;
+  LittleRoom& operator=(const LittleRoom&) = delete;
+  unsigned long long old_limit;
+  void (*old_handler)(int);
+};
 
 }  // namespace vt
