@@ -30,6 +30,10 @@ PlatReplaceState plat_replace_state;
 // Tries this many names before giving up: each one taken is a leftover of a
 // process that had the same id, or a name planted there.
 constexpr int NEW_NAME_TRIES = 64;
+#if defined(_WIN32)
+// Tries of a rename that Windows refused for the moment (about 100 ms).
+constexpr int RENAME_TRIES = 50;
+#endif
 
 unsigned long process_id() {
 #if defined(_WIN32)
@@ -115,7 +119,17 @@ PlatReplaceResult plat_replace_file(const char* path, const void* data, size_t s
   }
   // SDL_RenamePath replaces an existing file in one step on Windows too
   // (MoveFileEx with MOVEFILE_REPLACE_EXISTING), as rename does elsewhere.
-  if (!SDL_RenamePath(tmp, path)) {
+  bool renamed = SDL_RenamePath(tmp, path);
+#if defined(_WIN32)
+  // There the name is refused for a moment while another program has the
+  // old file open or is putting its own in place (a second game writing the
+  // same file): a few more tries, a few milliseconds apart, get through.
+  for (int i = 0; i < RENAME_TRIES && !renamed; i++) {
+    SDL_Delay(2);
+    renamed = SDL_RenamePath(tmp, path);
+  }
+#endif
+  if (!renamed) {
     *why = SDL_GetError();
     if (!(*why)[0]) *why = "rename failed";
     std::remove(tmp);
