@@ -19,14 +19,17 @@ set(VORPANE_INSTALL_GAMESDIR games CACHE PATH "Where the programs go, under the 
 file(STRINGS ${CMAKE_SOURCE_DIR}/src/platform/app_id.h app_id_line REGEX "define PLAT_APP_ID")
 string(REGEX REPLACE ".*\"(.*)\".*" "\\1" VORPANE_APP_ID "${app_id_line}")
 
-if(VORPANE_INSTALLED)
-  target_compile_definitions(vorpane PRIVATE VORPANE_INSTALLED=1)
-endif()
-
 # extract_assets under a name of its own once installed.
 add_executable(vorpane_extract_assets ${CMAKE_SOURCE_DIR}/tools/extract_assets.cpp)
 target_link_libraries(vorpane_extract_assets PRIVATE vorpane_toollib)
 set_target_properties(vorpane_extract_assets PROPERTIES OUTPUT_NAME vorpane-extract-assets)
+
+if(VORPANE_INSTALLED)
+  # The game's messages name the tool as it is installed.
+  get_target_property(installed_tool vorpane_extract_assets OUTPUT_NAME)
+  target_compile_definitions(vorpane PRIVATE VORPANE_INSTALLED=1
+                             VORPANE_INSTALLED_EXTRACT_TOOL="${installed_tool}")
+endif()
 
 set(VORPANE_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(VORPANE_ICON_SIZES 16 24 32 48 64 128 256)

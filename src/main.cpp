@@ -5,13 +5,16 @@
 
 #include "app/startup.h"
 #include "settings/location.h"
+#include "setup/message_page.h"
 
 namespace {
 
 int run(int argc, char* argv[]) {
 #if defined(VORPANE_INSTALLED)
-  // A program built for installing never writes beside itself.
+  // A program built for installing never writes beside itself, and its
+  // messages name what the package installs.
   art_places.installed = true;
+  setup_shipped = {VORPANE_INSTALLED_EXTRACT_TOOL, "the manual page vorpane(6)"};
 #endif
   return SDL_RunApp(argc, argv, app_main, nullptr);
 }

@@ -101,8 +101,14 @@ TEST_F(Artwork, EachMissingRequiredFileFailsTheLoadAndIsNamed) {
     EXPECT_FALSE(loaded);
     std::string base = name.substr(name.rfind('/') + 1);
     EXPECT_TRUE(log.has(base)) << (log.lines.empty() ? "(nothing logged)" : log.lines[0]);
+    // The player is told which file it was (a sheet's or a font's picture
+    // or its table, each by its own name).
+    EXPECT_EQ(std::string(art_misses.first), name);
+    EXPECT_EQ(art_misses.count, 1);
   }
   EXPECT_TRUE(load());
+  EXPECT_EQ(art_misses.count, 0);
+  EXPECT_STREQ(art_misses.first, "");
 }
 
 TEST_F(Artwork, EveryFileIsTriedAfterAFailure) {
@@ -116,6 +122,32 @@ TEST_F(Artwork, EveryFileIsTriedAfterAFailure) {
   EXPECT_FALSE(loaded);
   EXPECT_TRUE(log.has("ending.bmp"));
   EXPECT_TRUE(log.has("cannot open " + file("cursor_hand.cur")));
+  EXPECT_STREQ(art_misses.first, "ending.bmp") << "the first in loading order";
+  EXPECT_EQ(art_misses.count, 2);
+}
+
+// On a first start there is no artwork folder yet (or an empty one): that
+// is one line, not a line for each of the files a damaged folder would be
+// missing.
+TEST_F(Artwork, NoFolderOrAnEmptyOneIsOneLine) {
+  vt::TempDir empty;
+  for (const std::string& where : {empty.file("not-there"), empty.path, std::string()}) {
+    vt::LogCapture log;
+    EXPECT_FALSE(art_load_all(where.c_str()));
+    ASSERT_EQ(log.lines.size(), 1u) << where << ": " << log.lines[1];
+    EXPECT_EQ(log.lines[0], "no artwork yet in " + where);
+    EXPECT_EQ(art_misses.count, 0);
+  }
+  // A folder holding anything at all is damaged artwork: every file that
+  // does not load has its line.
+  vt::write_file(empty.file("scores.txt"), std::string("volume 3\n"));
+  vt::LogCapture log;
+  EXPECT_FALSE(art_load_all(empty.path.c_str()));
+  EXPECT_TRUE(log.has("cannot load " + empty.file("brindlex_logo.bmp")));
+  EXPECT_TRUE(log.has("cursor_hand.cur"));
+  EXPECT_FALSE(log.has("no artwork yet"));
+  EXPECT_STREQ(art_misses.first, "brindlex_logo.bmp");
+  EXPECT_GT(art_misses.count, 70);
 }
 
 TEST_F(Artwork, OptionalFilesMayBeMissingOrEmpty) {
@@ -143,6 +175,7 @@ TEST_F(Artwork, BrokenRequiredTextsFailTheLoad) {
     vt::write_file(dir.file(c.file), std::string(c.text));
     vt::LogCapture quiet;
     EXPECT_FALSE(art_load_all(dir.path.c_str()));
+    EXPECT_STREQ(art_misses.first, c.file);
   }
   vt::TempDir dir;
   vt::write_artwork(dir.path);
@@ -150,6 +183,7 @@ TEST_F(Artwork, BrokenRequiredTextsFailTheLoad) {
   vt::LogCapture log;
   EXPECT_FALSE(art_load_all(dir.path.c_str()));
   EXPECT_TRUE(log.has_line("strings.txt is incomplete"));
+  EXPECT_STREQ(art_misses.first, "strings.txt");
 }
 
 // scores.txt is the player's: missing, cut short or damaged, the artwork
@@ -257,6 +291,21 @@ TEST_F(Artwork, APackSheetThatFailsIsLeftWithoutPixels) {
   EXPECT_EQ(art.gecko.bitmap.pixels, nullptr);
   EXPECT_EQ(art.gecko.frames, 2);  // its old frame fields stay: draws nothing
   EXPECT_FALSE(art_load_sheets());
+}
+
+// With a pack selected before the load, a damaged sheet of the pack is
+// named inside the pack.
+TEST_F(Artwork, ADamagedPackSheetIsNamedInItsPack) {
+  vt::TempDir dir;
+  vt::write_artwork(dir.path);
+  vt::write_pack_sheet(dir.path, "dovetons", "gecko", 50);
+  vt::write_file(dir.file("packs/dovetons/spr/gecko.spr"), std::string("SPRITE 0 0 0\n"));
+  art_pack = 1;
+  vt::LogCapture quiet;
+  EXPECT_FALSE(art_load_all(dir.path.c_str()));
+  art_pack = 0;
+  EXPECT_STREQ(art_misses.first, "packs/dovetons/spr/gecko.spr");
+  EXPECT_EQ(art_misses.count, 1);
 }
 
 TEST_F(Artwork, ThePackLineOfOptionsTakesEffectOnALaterRead) {

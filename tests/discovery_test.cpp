@@ -105,8 +105,9 @@ TEST_F(AskForArtwork, ABrokenArtworkFolderIsCalledThatAndTheBrowserAsksAgain) {
   EXPECT_FALSE(app_ask_for_artwork()) << "the player gave up in the browser";
   EXPECT_EQ(player.asked, (std::vector<std::string>{"zip", "folder", "browser"}));
   EXPECT_TRUE(log.has_line("That is not the artwork: The artwork in " + downloads.file("broken") +
-                           " does not load: some of its files are missing or damaged. Choose "
-                           "your Vorpane 1.0.3 zip and the game will make it again."));
+                           " does not load: brindlex_logo.bmp is missing or damaged, and other "
+                           "files too. Choose your Vorpane 1.0.3 zip and the game will make it "
+                           "again."));
 }
 
 TEST_F(AskForArtwork, AGoodZipFromThePickerEndsTheAsking) {

@@ -9,6 +9,7 @@
 #include "gfx/bitmap.h"
 #include "settings/artwork.h"
 #include "settings/scores.h"
+#include "screen_script.h"
 
 namespace {
 
@@ -140,12 +141,12 @@ TEST_F(Loop, APauseStopsTheFramesUntilItEnds) {
                   plat_input.pause_toggle = true;
                   clock_before_pause = game.clock;
                   pause_ends_at = plat_now_ms() + 1000;
-                  plat_clock.on_sleep = during_pause;
+                  vt::screen_script_each_sleep(during_pause);
                 }
                 if (times.size() == 8) game.quit = 1;
               });
     EXPECT_FALSE(game_play_loop());
-    plat_clock.on_sleep = nullptr;
+    vt::screen_script_each_sleep(nullptr);
     gt::release_keys();
     if (leave) {
       EXPECT_EQ(times.size(), 4u);
@@ -190,12 +191,12 @@ TEST_F(Loop, MusicComesBackOnlyWhereItWasPlaying) {
                   if (frames == 1) {
                     plat_input.pause_toggle = true;
                     pause_ends_at = plat_now_ms() + 100;
-                    plat_clock.on_sleep = during_pause;
+                    vt::screen_script_each_sleep(during_pause);
                   }
                   if (frames == 3) game.quit = 1;
                 });
       game_play_loop();
-      plat_clock.on_sleep = nullptr;
+      vt::screen_script_each_sleep(nullptr);
       game_hooks = GameHooks{};
     } else {
       game.psyche_end_tick = game.clock + 1;
@@ -214,7 +215,7 @@ TEST_F(Loop, ThePauseScreenShowsThePausedPicture) {
   plat_input.pause_toggle = true;
   pause_ends_at = plat_now_ms() + 100;
   escape_in_pause = true;
-  plat_clock.on_sleep = [](uint64_t now) {
+  vt::screen_script_each_sleep([](uint64_t now) {
     if (now < pause_ends_at) return;
     // What the pause shows, looked at before it ends.
     const Bitmap& p = art.paused;
@@ -227,10 +228,10 @@ TEST_F(Loop, ThePauseScreenShowsThePausedPicture) {
     EXPECT_EQ(plat_screen[0], gfx_nearest_colour(0, 0, 0));
     EXPECT_TRUE(snd_is_playing(139));
     plat_input_seam_hold_key(SDL_SCANCODE_ESCAPE, true);
-    plat_clock.on_sleep = nullptr;
-  };
+    vt::screen_script_each_sleep(nullptr);
+  });
   EXPECT_FALSE(game_play_loop());
-  plat_clock.on_sleep = nullptr;
+  vt::screen_script_each_sleep(nullptr);
   EXPECT_TRUE(game.quit);
 }
 

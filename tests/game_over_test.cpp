@@ -10,6 +10,7 @@
 #include "settings/artwork.h"
 #include "settings/last_name.h"
 #include "settings/scores.h"
+#include "screen_script.h"
 #include "test_support.h"
 #include "text_places.h"
 
@@ -405,9 +406,9 @@ TEST_F(GameOver, TheEndingPictureWaitsForANewPress) {
     plat_pump_events();
     ending_input = k.input;
     ending_start = plat_now_ms();
-    plat_clock.on_sleep = during_ending;
+    vt::screen_script_each_sleep(during_ending);
     game_show_ending();
-    plat_clock.on_sleep = nullptr;
+    vt::screen_script_each_sleep(nullptr);
     const uint64_t shown = plat_now_ms() - ending_start;
     EXPECT_GE(shown, k.at_least) << k.input;
     EXPECT_LT(shown, k.below) << k.input;

@@ -1,5 +1,7 @@
 // The shooter: movement and blocking, firing and the shots' flight, the
-// weapons, the shield, death and the way back, scoring and extra lives.
+// weapons, the shield, death and the way back, scoring and extra lives;
+// the hit boxes at their edges (touching is no hit, one pixel shared is).
+#include <string>
 #include <vector>
 
 #include "game_fixture.h"
@@ -124,6 +126,117 @@ TEST_F(Shooter, AShotHitsTheFirstObjectInItsPathAndNothingBeyond) {
   EXPECT_FALSE(s->active);
   EXPECT_EQ(near->state, 1);
   EXPECT_EQ(far->state, 0);
+}
+
+// Where a box b of w x h stands against the shooter's 16 x 16 box at
+// (100, 400): on one side, apart by gap pixels (1 apart, 0 touching, -1
+// sharing one row or column), the other axis lined up with it.
+enum Side { LEFT, RIGHT, ABOVE, BELOW };
+const char* const SIDE_NAMES[] = {"on the left", "on the right", "above", "below"};
+constexpr int AX = 100, AY = 400, AW = 16, AH = 16;
+
+void place_beside(Side side, int gap, int w, int h, int* x, int* y) {
+  *x = AX;
+  *y = AY;
+  switch (side) {
+    case LEFT: *x = AX - w - gap; break;
+    case RIGHT: *x = AX + AW + gap; break;
+    case ABOVE: *y = AY - h - gap; break;
+    case BELOW: *y = AY + AH + gap; break;
+  }
+}
+
+struct Creature {
+  int kind;
+  const char* name;
+};
+
+std::string edge_case(Side side, int gap, int w, int h) {
+  const char* how = gap > 0 ? "one pixel apart" : gap == 0 ? "touching" : "one pixel over";
+  return std::to_string(w) + "x" + std::to_string(h) + " " + how + " " + SIDE_NAMES[side];
+}
+
+// Boxes overlap only where they share a pixel: touching edges and corners
+// are no hit, on any side, whichever box is asked about first.
+TEST(Overlap, BoxesMeetOnlyWhereTheyShareAPixel) {
+  const struct {
+    int w, h;
+  } sizes[] = {{4, 12}, {14, 14}, {16, 16}, {24, 24}, {42, 20}};  // a shot, a coin, most, scorpion, gecko
+  for (const auto& b : sizes)
+    for (Side side : {LEFT, RIGHT, ABOVE, BELOW})
+      for (int gap : {1, 0, -1}) {
+        int x, y;
+        place_beside(side, gap, b.w, b.h, &x, &y);
+        const bool hit = gap < 0;
+        EXPECT_EQ(game_boxes_overlap(AX, AY, AW, AH, x, y, b.w, b.h), hit)
+            << edge_case(side, gap, b.w, b.h);
+        EXPECT_EQ(game_boxes_overlap(x, y, b.w, b.h, AX, AY, AW, AH), hit)
+            << edge_case(side, gap, b.w, b.h) << ", asked the other way round";
+      }
+  // Corner to corner: touching diagonally is apart, one pixel in is a hit.
+  const struct {
+    int x, y;
+    bool hit;
+    const char* what;
+  } corners[] = {
+      {AX + AW, AY + AH, false, "touching the lower right corner"},
+      {AX - 16, AY - 16, false, "touching the upper left corner"},
+      {AX + AW, AY - 16, false, "touching the upper right corner"},
+      {AX - 16, AY + AH, false, "touching the lower left corner"},
+      {AX + AW - 1, AY + AH - 1, true, "one pixel into the lower right corner"},
+      {AX - 15, AY - 15, true, "one pixel into the upper left corner"},
+  };
+  for (const auto& c : corners)
+    EXPECT_EQ(game_boxes_overlap(AX, AY, AW, AH, c.x, c.y, 16, 16), c.hit) << c.what;
+}
+
+// The same edges as the game meets them: a creature beside the shooter
+// kills it only when their bodies share a pixel.
+TEST_F(Shooter, ACreatureKillsTheShooterOnlyWhenTheirBodiesShareAPixel) {
+  const Creature creatures[] = {{OBJ_PEDE, "segment"}, {OBJ_FLEA, "flea"},
+                                 {OBJ_SCORPION, "scorpion"}, {OBJ_GECKO, "gecko"}, {OBJ_UFO, "UFO"}};
+  for (const Creature& c : creatures)
+    for (Side side : {LEFT, RIGHT, ABOVE, BELOW})
+      for (int gap : {1, 0, -1}) {
+        gt::empty_stage();
+        game.shooter_x = fx(AX);
+        game.shooter_y = fx(AY);
+        int w, h, x, y;
+        game_body_box(c.kind, &w, &h);
+        place_beside(side, gap, w, h, &x, &y);
+        gt::object(c.kind, x, y);
+        const bool hit = gap < 0;
+        const std::string what = std::string(c.name) + " " + edge_case(side, gap, w, h);
+        EXPECT_EQ(game_shooter_collisions(), !hit) << what;
+        EXPECT_EQ(game.shooter_dead != 0, hit) << what;
+      }
+}
+
+// A shot flying up past a creature's side hits it only when their boxes
+// share a column; the shot's 4-pixel box is the one placed beside.
+TEST_F(Shooter, AShotPassingBesideACreatureHitsOnlyWhereTheyShareAColumn) {
+  const Creature targets[] = {{OBJ_PEDE, "segment"}, {OBJ_FLEA, "flea"},
+                               {OBJ_SCORPION, "scorpion"}, {OBJ_GECKO, "gecko"},
+                               {OBJ_UFO, "UFO"}, {OBJ_TILE, "tile"}};
+  for (const Creature& c : targets)
+    for (Side side : {LEFT, RIGHT})
+      for (int gap : {1, 0, -1}) {
+        gt::empty_stage();
+        int w, h;
+        game_shot_box(c.kind, &w, &h);
+        GameObject* target = gt::object(c.kind, AX, 200);
+        // The shot beside the target's box: its x from the target's side.
+        const int sx = side == LEFT ? AX - 4 - gap : AX + w + gap;
+        GameObject* s = gt::object(OBJ_SHOT, sx, 200 + h + 4);
+        s->dy = -fx(16);  // 16 steps of a pixel: through the target's lowest rows
+        game.shots_in_flight = 1;
+        game_move_shot(s);
+        const bool hit = gap < 0;
+        const std::string what = std::string("a shot ") + edge_case(side, gap, 4, 12) + " of a " +
+                                 c.name + " (" + std::to_string(w) + "x" + std::to_string(h) + ")";
+        EXPECT_EQ(!s->active, hit) << what;
+        EXPECT_EQ(target->active && target->state == 0, !hit) << what << ": the target";
+      }
 }
 
 TEST_F(Shooter, OneShotAtATimeWithoutTheMachineGunTenWithIt) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "gfx_fixtures.h"
 #include "log_capture.h"
@@ -16,6 +17,8 @@
 #include "platform/input.h"
 #include "platform/message.h"
 #include "platform/platform.h"
+#include "platform/text.h"
+#include "screen_script.h"
 #include "setup/diagnostics.h"
 #include "setup/message_page.h"
 #include "test_support.h"
@@ -62,6 +65,67 @@ TEST(MessageWrap, TwentyLinesWorthShowTwelve) {
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[0], std::string(80, 'a'));
   EXPECT_EQ(lines[11], std::string(80, 'l'));
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(text.substr(from, at - from));
+  lines.push_back(text.substr(from));
+  return lines;
+}
+
+std::string wrapped(const std::string& text, size_t width, size_t size = 4096) {
+  std::vector<char> buf(size);
+  plat_wrap_text(buf.data(), buf.size(), text.c_str(), width);
+  return buf.data();
+}
+
+// The system's message box gets its text in lines: SDL's own box on X11
+// never wraps, and one line of a long message made it wider than a
+// 1920-pixel screen, its text cut off mid-sentence.
+TEST(MessageWrap, TheSystemBoxGetsLinesThatFitAScreen) {
+  const std::string message =
+      "This build does not include the game's artwork, fonts or sounds - they are Brindlex "
+      "Software's. Choose the Vorpane 1.0.3 zip you downloaded and the game will make its own "
+      "from it. (Cancel to choose a folder of artwork made with vorpane-extract-assets "
+      "instead.)";
+  const std::vector<std::string> lines = split_lines(wrapped(message, PLAT_MESSAGE_BOX_WIDTH));
+  ASSERT_EQ(lines.size(), 4u);
+  std::string joined;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), PLAT_MESSAGE_BOX_WIDTH) << line;
+    EXPECT_GT(line.size(), PLAT_MESSAGE_BOX_WIDTH / 2) << line;
+    joined += (joined.empty() ? "" : " ") + line;
+  }
+  EXPECT_EQ(joined, message) << "only blanks became line breaks";
+}
+
+TEST(MessageWrap, LineFeedsLettersAndTheBuffersEnd) {
+  const struct {
+    std::string text;
+    size_t width, size;
+    std::string wrapped;
+  } cases[] = {
+      {"one two three", 8, 64, "one two\nthree"},
+      // The break is the last blank among the first width bytes, even with
+      // a blank just after them.
+      {"one two three", 7, 64, "one\ntwo\nthree"},
+      {"one two three", 4, 64, "one\ntwo\nthre\ne"},
+      {"first\nsecond line", 40, 64, "first\nsecond line"},
+      {"a\n\nb", 40, 64, "a\n\nb"},
+      {"   lead", 4, 64, "  \nlead"},
+      {" leading", 4, 64, " lea\nding"},
+      {"abcdefghij", 4, 64, "abcd\nefgh\nij"},
+      // A path without blanks is cut between letters, never inside one
+      // (each "é" is two bytes).
+      {"/h/\xc3\xa9\xc3\xa9\xc3\xa9", 6, 64, "/h/\xc3\xa9\n\xc3\xa9\xc3\xa9"},
+      {"one two three", 8, 10, "one two\nt"},
+      {"", 7, 8, ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(wrapped(c.text, c.width, c.size), c.wrapped) << c.text << " at " << c.width;
 }
 
 void push_tap(int sc) {
@@ -198,7 +262,7 @@ TEST_F(Message, DOpensTheDiagnosticsAndItsLetterIsDropped) {
 }
 
 TEST_F(Message, HeadlessBothPickersReturnNothingAtOnce) {
-  plat_picker_seam.show = [](PlatPickerKind, SDL_DialogFileCallback, void*) {
+  plat_picker_seam.show = [](PlatPickerKind, SDL_DialogFileCallback, void*, const char*) {
     FAIL() << "no dialog is shown headless";
   };
   char buf[64] = "untouched";
@@ -210,7 +274,8 @@ TEST_F(Message, HeadlessBothPickersReturnNothingAtOnce) {
 // The dialog answers on a thread of its own while the loop waits.
 TEST_F(Message, AnAnswerFromAnotherThreadIsCopiedOutCut) {
   plat_use_real_clock();
-  plat_picker_seam.show = [](PlatPickerKind kind, SDL_DialogFileCallback cb, void* userdata) {
+  plat_picker_seam.show = [](PlatPickerKind kind, SDL_DialogFileCallback cb, void* userdata,
+                             const char*) {
     EXPECT_EQ(kind, PLAT_PICK_ZIP);
     std::thread([cb, userdata] {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -224,7 +289,8 @@ TEST_F(Message, AnAnswerFromAnotherThreadIsCopiedOutCut) {
 }
 
 TEST_F(Message, ACancelledDialogGivesNothing) {
-  plat_picker_seam.show = [](PlatPickerKind, SDL_DialogFileCallback cb, void* userdata) {
+  plat_picker_seam.show = [](PlatPickerKind, SDL_DialogFileCallback cb, void* userdata,
+                             const char*) {
     cb(userdata, nullptr, 0);  // SDL's answer to a failure or a cancel
   };
   char buf[64] = "untouched";
@@ -238,7 +304,7 @@ struct LateDialog {
   static SDL_DialogFileCallback callback;
   static void* userdata;
   static bool close_window;
-  static void show(PlatPickerKind, SDL_DialogFileCallback cb, void* data) {
+  static void show(PlatPickerKind, SDL_DialogFileCallback cb, void* data, const char*) {
     callback = cb;
     userdata = data;
     if (!close_window) return;
@@ -271,6 +337,7 @@ TEST_F(Message, ADialogLeftOpenIsGivenUpAfterFiveMinutes) {
   LateDialog::close_window = false;
   plat_picker_seam.show = LateDialog::show;
   char buf[64] = "untouched";
+  vt::screen_script_guard_allow(301000);
   const uint64_t start = plat_now_ms();
   EXPECT_FALSE(plat_run_picker(PLAT_PICK_ZIP, buf, sizeof buf));
   EXPECT_GT(plat_now_ms() - start, 300000u);

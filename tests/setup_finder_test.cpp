@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/user_folders.h"
 #include "private_home.h"
 #include "settings/location.h"
 #include "setup/browser.h"
@@ -108,6 +109,7 @@ class ZipFinderPlaces : public testing::Test {
   void TearDown() override {
     EXPECT_EQ(chdir(old_cwd.c_str()), 0);
     art_places = saved;
+    plat_user_folder_seam.system_folder = nullptr;
     fake_base.clear();
     std::remove((home + "/Downloads/vorpane.zip").c_str());
     std::remove((home + "/vorpane.zip").c_str());
@@ -136,6 +138,28 @@ TEST_F(ZipFinderPlaces, TheFirstFolderWithACandidateDecides) {
   fake_base = program.path + "/";
   write_game_zip(program.file("zz-vorpane.zip"));
   EXPECT_EQ(find(), program.file("zz-vorpane.zip")) << "no second slash after the base folder";
+}
+
+// A fresh or minimal home has no ~/.config/user-dirs.dirs: the system
+// names no Downloads or Documents, and the usual folders of home are
+// looked in, in the same order.
+std::string bare_home;
+const char* only_home(SDL_Folder f) { return f == SDL_FOLDER_HOME ? bare_home.c_str() : nullptr; }
+
+TEST_F(ZipFinderPlaces, WithoutTheSystemsNamesTheUsualFoldersOfHomeAreLookedIn) {
+  vt::TempDir bare;
+  bare_home = bare.path + "/";
+  plat_user_folder_seam.system_folder = only_home;
+  for (const char* sub : {"Downloads", "Desktop", "Documents"}) vt::make_dirs(bare.file(sub));
+  EXPECT_EQ(find(), "(none)");
+  write_game_zip(bare.file("vorpane.zip"));
+  EXPECT_EQ(find(), bare.file("vorpane.zip"));
+  write_game_zip(bare.file("Documents/vorpane.zip"));
+  EXPECT_EQ(find(), bare.file("Documents/vorpane.zip"));
+  write_game_zip(bare.file("Desktop/vorpane.zip"));
+  EXPECT_EQ(find(), bare.file("Desktop/vorpane.zip"));
+  write_game_zip(bare.file("Downloads/Vorpane 1.0.3.zip"));
+  EXPECT_EQ(find(), bare.file("Downloads/Vorpane 1.0.3.zip"));
 }
 
 // The system's codes: errno values, or on Windows the search's own codes

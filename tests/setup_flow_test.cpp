@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string>
 
+#include "artwork_fixture.h"
 #include "demo_download.h"
 #include "gfx_fixtures.h"
 #include "log_capture.h"
@@ -18,6 +19,7 @@
 #include "platform/platform.h"
 #include "private_home.h"
 #include "screen_script.h"
+#include "settings/artwork.h"
 #include "settings/location.h"
 #include "setup/flow.h"
 #include "test_support.h"
@@ -131,6 +133,29 @@ TEST_F(SetupFlow, TheOfferScreenAsDrawn) {
   EXPECT_EQ(at(605, 225), SETUP_BAR);
   EXPECT_EQ(at(606, 225), SETUP_BACKGROUND);
   EXPECT_EQ(at(34, 290), SETUP_BACKGROUND);  // the other choice has no bar of its own
+}
+
+// A note says why the artwork is made again: up to four lines in the
+// notice colour between the offer's words and its bar.
+TEST_F(SetupFlow, TheOffersNoteShowsBetweenItsWordsAndItsBar) {
+  setup_confirm_pass("/a/vorpane.zip");
+  EXPECT_EQ(count_in(0, 144, SCREEN_W, 56, SETUP_NOTICE), 0) << "no note, nothing there";
+  // Four lines' worth: the fourth is not shown.
+  std::string note;
+  for (int i = 0; i < 4; i++) note += std::string(90, (char)('a' + i)) + " ";
+  setup_confirm_pass("/a/vorpane.zip", note.c_str());
+  for (int line = 0; line < SETUP_NOTE_LINES; line++)
+    EXPECT_GT(count_in(40, 154 + 12 * line, 560, 8, SETUP_NOTICE), 0) << line;
+  EXPECT_EQ(count_in(0, 190, SCREEN_W, 10, SETUP_NOTICE), 0) << "the bar stays clear";
+  EXPECT_EQ(count_in(0, 140, SCREEN_W, 14, SETUP_NOTICE), 0) << "the offer's words stay clear";
+  // Its line feeds break it.
+  setup_confirm_pass("/a/vorpane.zip", "one\ntwo");
+  EXPECT_GT(count_in(40, 154, 30, 8, SETUP_NOTICE), 0);
+  EXPECT_GT(count_in(40, 166, 30, 8, SETUP_NOTICE), 0);
+  EXPECT_EQ(count_in(60, 154, 540, 20, SETUP_NOTICE), 0);
+  EXPECT_EQ(count_in(0, 144, 40, 56, SETUP_NOTICE), 0);
+  EXPECT_EQ(count_in(600, 144, 40, 56, SETUP_NOTICE), 0) << "93 characters fit the page";
+  EXPECT_EQ(at(34, 200), SETUP_BAR);
 }
 
 // The bar is 558 pixels inside its frame at 70 steps; 35 steps fill half.
@@ -258,13 +283,79 @@ TEST_F(SetupFlow, WithNowhereToWriteNoProgressScreenIsShown) {
   char out[PLAT_PATH_BYTES] = "untouched";
   EXPECT_FALSE(setup_make_artwork(VORPANE_BUILD_DIR "/demo/vorpane-demo.zip", out, sizeof out));
   EXPECT_STREQ(out, "untouched");
+  // The tool and the notes as this build ships them.
   EXPECT_TRUE(log.has_line(
       "Cannot make the artwork: The game could not find anywhere it is allowed to write files. "
-      "Make the artwork on a computer with tools/extract_assets instead - see README.md."));
+#if defined(_WIN32)
+      "Make the artwork on a computer with extract_assets.exe instead - see README.txt."));
+#else
+      "Make the artwork on a computer with extract_assets instead - see README.md."));
+#endif
   EXPECT_EQ(plat_log_record.count, logged) << "nothing enters the log ring";
   for (int i = 0; i < SCREEN_PIXELS; i++)
     ASSERT_TRUE(plat_screen[i] != SETUP_TITLE && plat_screen[i] != SETUP_NOTICE)
         << "the progress screen was drawn";
+}
+
+// A folder that held artwork but did not load sends the player to "Found
+// your copy" with a note: the first file that failed, how many more did, and
+// what becomes of the scores and options.
+TEST_F(SetupFlow, TheNoteNamesTheDamagedFileAndWhatIsKept) {
+  vt::TempDir program, elsewhere;
+  fake_base = program.path + "/";
+  art_places.base_path = base_path;
+  art_places.installed = false;
+  const std::string own = fake_base + "vorpane_classic_assets";  // where new artwork goes
+  vt::write_artwork(own);
+  vt::write_artwork(elsewhere.path);
+  const std::string keeps = "Making it again keeps your scores and options.";
+  const std::string leaves =
+      "New artwork goes to a folder of the game's own; your scores and options stay in the old "
+      "one.";
+  // The first line names the folder by its last 45 characters when long.
+  auto lead = [](const std::string& folder) {
+    const std::string shown =
+        folder.size() > 48 ? "..." + folder.substr(folder.size() - 45) : folder;
+    return "Your artwork in " + shown + " did not load:\n";
+  };
+  const struct {
+    std::string folder;
+    std::vector<std::string> broken;
+    std::string note;  // after the line that names the folder
+  } cases[] = {
+      {own, {"spr/flea.spr"}, "spr/flea.spr is missing or damaged.\n" + keeps},
+      {own, {"ending.bmp", "cursor_hand.cur"},
+       "ending.bmp is missing or damaged, and one other file too.\n" + keeps},
+      {own, {"font_geneva9.fnt", "poem.txt", "about_1.txt", "dialog_icon.bmp"},
+       "font_geneva9.fnt is missing or damaged, and 3 other files too.\n" + keeps},
+      // The same folder however it is spelt.
+      {program.path + "//vorpane_classic_assets/", {"paused.bmp"},
+       "paused.bmp is missing or damaged.\n" + keeps},
+      {elsewhere.path, {"strings.txt"}, "strings.txt is missing or damaged.\n" + leaves},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    for (const std::string& f : c.broken)
+      vt::write_file(c.folder + "/" + f, std::string("damaged"));
+    char note[SETUP_NOTE_BYTES];
+    vt::LogCapture log;
+    ASSERT_FALSE(art_load_all(c.folder.c_str()));
+    setup_remake_note(c.folder.c_str(), note, sizeof note);
+    EXPECT_EQ(std::string(note), lead(c.folder) + c.note);
+    // The folder comes last: a long one is cut at the log line's end.
+    EXPECT_TRUE(log.has("vorpane: damaged artwork: " + c.broken[0] + " did not load in '" +
+                        c.folder.substr(0, 20)));
+    vt::write_artwork(c.folder);  // mended for the next case
+  }
+
+  // No note where there was nothing to damage, or nothing is damaged.
+  char note[SETUP_NOTE_BYTES] = "untouched";
+  for (const std::string& folder : {program.file("not-there"), own}) {
+    vt::LogCapture quiet;
+    art_load_all(folder.c_str());
+    setup_remake_note(folder.c_str(), note, sizeof note);
+    EXPECT_STREQ(note, "") << folder;
+  }
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ TEST(Startup, AGoodArtworkFolderArgumentIsUsedAsItIs) {
   EXPECT_TRUE(has(out, "vorpane: start, argc=2")) << out;
   EXPECT_TRUE(has(out, "vorpane: artwork guess '" + art.path + "'")) << out;
   EXPECT_TRUE(has(out, "vorpane: window and renderer up")) << out;
+  // The back ends SDL chose, for a player's report.
+  EXPECT_TRUE(has(out, "vorpane: video offscreen, audio dummy, renderer ")) << out;
   EXPECT_FALSE(has(out, "no artwork")) << out;
   EXPECT_FALSE(vt::file_exists(home.path + "/data/vorpane-sdl3/vorpane/assets-path.txt"));
 }
@@ -160,6 +162,7 @@ TEST(Startup, WithoutArtworkOrADisplayTheProgramAsksThenEndsWithStatusOne) {
   EXPECT_EQ(run_game(home, {}, nullptr, "", &out, work.path), 1) << out;
   const char* const in_order[] = {
       "vorpane: artwork guess 'assets'",
+      "no artwork yet in assets",
       "no artwork in 'assets' - asking",
       "Where is your copy of Vorpane?: This build does not include the game's artwork",
       "vorpane: no display - not opening the browser",
@@ -176,6 +179,9 @@ TEST(Startup, WithoutArtworkOrADisplayTheProgramAsksThenEndsWithStatusOne) {
   }
   EXPECT_FALSE(has(out, "found a game zip")) << out;
   EXPECT_FALSE(has(out, "Where is the artwork?")) << "the folder picker stays away headless";
+  // No artwork yet is one line, not one for every file of an artwork.
+  EXPECT_FALSE(has(out, "cannot load")) << out;
+  EXPECT_FALSE(has(out, "cannot open")) << out;
   EXPECT_FALSE(vt::file_exists(home.path + "/data/vorpane-sdl3/vorpane/assets-path.txt"));
 }
 
@@ -183,6 +189,7 @@ TEST(Startup, AFolderArgumentWithoutArtworkIsAskedAboutTheSameWay) {
   vt::TempDir home, empty;
   std::string out;
   EXPECT_EQ(run_game(home, {}, empty.path.c_str(), "", &out), 1) << out;
+  EXPECT_TRUE(has(out, "no artwork yet in " + empty.path + "\n")) << out;
   EXPECT_TRUE(has(out, "no artwork in '" + empty.path + "' - asking")) << out;
   EXPECT_TRUE(has(out, "vorpane: picker returned 0, ''")) << out;
 }

@@ -1,7 +1,8 @@
 // Draws the screens of a first start without artwork, headless, and writes
 // each as a PNG through the palette shown at that moment:
 //   setup_preview OUTDIR [ARTWORK_FOLDER]
-// The message page, the "Found your copy" screen, the progress screen with
+// The message page, the "Found your copy" screen (and with the note of
+// artwork made again), the progress screen with
 // a long log (mid-run and done), the folder browser (beside and inside an
 // artwork folder, in an empty folder, in one that cannot be opened) and the
 // diagnostics page with and without artwork in sight. The artwork folder
@@ -41,6 +42,14 @@ void preview_found() {
                   line, sizeof line);
   setup_confirm_pass(line);
   preview_capture("found_your_copy");
+  // Made again over artwork that did not load, the longest note: a long
+  // folder, a long file name and the files beyond the first counted.
+  setup_confirm_pass(line,
+                     "Your artwork in ...e-sdl3/vorpane/vorpane_classic_assets/and/deeper did "
+                     "not load:\npacks/dovetons/spr/explode_shooter.spr is missing or damaged, "
+                     "and 12 other files too.\nNew artwork goes to a folder of the game's own; "
+                     "your scores and options stay in the old one.");
+  preview_capture("found_your_copy_again");
 }
 
 void preview_progress() {

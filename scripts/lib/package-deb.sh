@@ -9,8 +9,10 @@
 #     the metainfo names);
 #  3. cmake --install into a staging tree, stripped, with the manual pages
 #     compressed and the copyright and changelog Debian asks for;
-#  4. the dependencies computed by dpkg-shlibdeps, the control file, the
-#     checksums;
+#  4. the dependencies computed by dpkg-shlibdeps, and with the private SDL
+#     the libraries it loads when it runs (which dpkg-shlibdeps cannot see):
+#     Depends for a window and sound, Recommends for its other back ends;
+#     the control file, the checksums;
 #  5. build/dist/vorpane_VERSION_ARCH.deb and build/dist/vorpane_VERSION_ARCH.tar.gz
 #     of the same tree.
 # VERSION comes from the build tag the title screen shows
@@ -122,6 +124,58 @@ for f in "${shlib_files[@]}"; do shlib_args+=("-e${f#"$scratch"/}"); done
 depends="$(cd "$scratch" && dpkg-shlibdeps -O "${shlib_args[@]}" 2>"$scratch/shlibdeps.log" |
   sed -n 's/^shlibs:Depends=//p')" || { cat "$scratch/shlibdeps.log" >&2; exit 1; }
 [ -n "$depends" ] || { log "dpkg-shlibdeps found no dependencies"; cat "$scratch/shlibdeps.log" >&2; exit 1; }
+
+# The private SDL links none of its back ends' libraries: it loads them by
+# name when it starts, so that one build serves every desktop. Depends: one
+# way to show a window and one to play sound that every desktop has - X11
+# (Wayland desktops run X11 programs through Xwayland) with its input
+# extension, which SDL's X11 back end calls into without checking that it
+# loaded (without libXi the game crashes as it starts), and ALSA (which
+# PulseAudio and PipeWire serve as well). Recommends: SDL's other back ends
+# and what it uses when it finds them (OpenGL, Wayland and its window
+# decorations, the sound servers, gamepad hotplug, the desktop bus).
+sdl_depends=(libX11.so.6 libXext.so.6 libXi.so.6 libasound.so.2)
+sdl_recommends=(libXcursor.so.1 libXfixes.so.3 libXrandr.so.2 libXss.so.1 libGL.so.1 libEGL.so.1
+  libwayland-client.so.0 libwayland-cursor.so.0 libwayland-egl.so.1 libxkbcommon.so.0
+  libdecor-0.so.0 libpulse.so.0 libpipewire-0.3.so.0 libudev.so.1 libdbus-1.so.3)
+triplet="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+# The package of this system that holds a library, by its soname.
+package_of() {
+  local dir owner
+  for dir in /usr/lib/"$triplet" /lib/"$triplet"; do
+    [ -e "$dir/$1" ] || continue
+    owner="$(dpkg -S "$dir/$1" 2>/dev/null | head -n 1)" || true
+    [ -n "$owner" ] && { echo "${owner%%:*}"; return 0; }
+  done
+  return 1
+}
+# The packages of the sonames the private SDL names, as a field's text;
+# required (1) or not (0): a required library SDL does not name, or that no
+# package of this system holds, stops the package here.
+sdl_field() {
+  local required="$1" so pkg field=""
+  shift
+  for so in "$@"; do
+    if ! grep -qxF "$so" "$scratch/sdl-names"; then
+      [ "$required" = 1 ] && { log "the private SDL does not load $so"; exit 1; }
+      continue
+    fi
+    if ! pkg="$(package_of "$so")"; then
+      [ "$required" = 1 ] && { log "no package of this system holds $so"; exit 1; }
+      continue
+    fi
+    case ", $field, " in *", $pkg, "*) ;; *) field="${field:+$field, }$pkg" ;; esac
+  done
+  echo "$field"
+}
+recommends=""
+if [ "$private_sdl" = ON ]; then
+  strings "${private_libs[@]}" >"$scratch/sdl-names"
+  depends="$depends, $(sdl_field 1 "${sdl_depends[@]}")"
+  recommends="$(sdl_field 0 "${sdl_recommends[@]}")"
+  log "Depends: $depends"
+  log "Recommends: $recommends"
+fi
 cat >"$stage/DEBIAN/control" <<EOF
 Package: vorpane
 Version: $version
@@ -129,7 +183,8 @@ Architecture: $arch
 Maintainer: $maintainer
 Installed-Size: $(du -sk --exclude=DEBIAN "$stage" | cut -f1)
 Depends: $depends
-Section: games
+${recommends:+Recommends: $recommends
+}Section: games
 Priority: optional
 Homepage: $(sed -n 's:.*<url type="homepage">\(.*\)</url>.*:\1:p' "$stage"/usr/share/metainfo/*.metainfo.xml)
 Description: arcade shooter: a centipede winds down through the mushrooms

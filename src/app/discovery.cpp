@@ -33,11 +33,15 @@ bool make_from(const char* zip) {
   return setup_make_artwork(app_scratch_path, app_artwork_path, sizeof app_artwork_path);
 }
 
-bool automatic_route() {
+// guessed is the folder whose artwork just failed to load: when it is
+// damaged artwork, the offer says so.
+bool automatic_route(const char* guessed) {
   if (plat_is_headless()) return false;
   if (!setup_find_zip(app_scratch_path, sizeof app_scratch_path)) return false;
   plat_log("vorpane: found a game zip at '%s'", app_scratch_path);
-  return setup_confirm_zip(app_scratch_path) && make_from(app_scratch_path) &&
+  char note[SETUP_NOTE_BYTES];
+  setup_remake_note(guessed, note, sizeof note);
+  return setup_confirm_zip(app_scratch_path, note) && make_from(app_scratch_path) &&
          art_load_all(app_artwork_path);
 }
 
@@ -64,11 +68,11 @@ void tell_special_files(const char* folder) {
 // A folder that came from the player does not load: say why, then ask again.
 void tell_no_artwork(const char* folder) {
   char text[PLAT_PATH_BYTES + 300];
-  if (art_folder_has_artwork(folder))
+  if (art_folder_has_artwork(folder) && art_misses.count > 0)
     plat_format(text, sizeof text,
-                "The artwork in %s does not load: some of its files are missing or damaged. "
-                "Choose your Vorpane 1.0.3 zip and the game will make it again.",
-                folder);
+                "The artwork in %s does not load: %s is missing or damaged%s. Choose your "
+                "Vorpane 1.0.3 zip and the game will make it again.",
+                folder, art_misses.first, art_misses.count > 1 ? ", and other files too" : "");
   else
     plat_format(text, sizeof text,
                 "%s holds no artwork. Choose your Vorpane 1.0.3 zip, or a folder of artwork "
@@ -122,25 +126,30 @@ void app_discover_artwork(const char* guess) {
   if (guess && art_load_all(app_artwork_path)) return;
   tell_special_files(guessed);
 
-  if (automatic_route()) {
+  if (automatic_route(guessed)) {
     art_remember_folder(app_artwork_path);
     return;
   }
 
   plat_log("no artwork in '%s' - asking", guessed);
-  setup_message("Where is your copy of Vorpane?",
-                "This build does not include the game's artwork, fonts or sounds - they are "
-                "Brindlex Software's. Choose the Vorpane 1.0.3 zip you downloaded and the game "
-                "will make its own from it. (Cancel to choose a folder of artwork made with "
-                "tools/extract_assets instead.)");
+  char text[400];
+  plat_format(text, sizeof text,
+              "This build does not include the game's artwork, fonts or sounds - they are "
+              "Brindlex Software's. Choose the Vorpane 1.0.3 zip you downloaded and the game "
+              "will make its own from it. (Cancel to choose a folder of artwork made with "
+              "%s instead.)",
+              setup_shipped.extract_tool);
+  setup_message("Where is your copy of Vorpane?", text);
   if (app_ask_for_artwork()) {
     art_remember_folder(app_artwork_path);
     cfg_read_options(app_artwork_path);
     return;
   }
-  setup_message("Vorpane needs its artwork",
-                "This build does not include the game's artwork, fonts or sounds - they are "
-                "Brindlex Software's. Point the game at your Vorpane 1.0.3 zip and it will make "
-                "its own. See README.md.");
+  plat_format(text, sizeof text,
+              "This build does not include the game's artwork, fonts or sounds - they are "
+              "Brindlex Software's. Point the game at your Vorpane 1.0.3 zip and it will make "
+              "its own. See %s.",
+              setup_shipped.notes);
+  setup_message("Vorpane needs its artwork", text);
   plat_quit(1);
 }

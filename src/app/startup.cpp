@@ -196,6 +196,12 @@ int app_main(int argc, char** argv) {
     plat_quit(1);
   }
   plat_log("vorpane: window and renderer up");
+  // What SDL chose, for a player's report (and the package check): the
+  // back ends a system lacks are left out without a word otherwise.
+  const char* audio = plat_video.audio_ok ? SDL_GetCurrentAudioDriver() : nullptr;
+  const char* renderer = SDL_GetRendererName(plat_video.renderer);
+  plat_log("vorpane: video %s, audio %s, renderer %s", SDL_GetCurrentVideoDriver(),
+           audio ? audio : "none", renderer ? renderer : "none");
   if (SDL_getenv("VORPANE_DIAG")) setup_diag_page();
 
   if (argc <= 1) {

@@ -14,6 +14,9 @@
 // Logs "title: text", then shows it in the system's own message box and
 // returns true once the player has closed it; false when there is no such
 // box (headless, or the system has none), so that the caller draws its own.
+// The box's text is wrapped into lines of at most PLAT_MESSAGE_BOX_WIDTH
+// bytes (plat_wrap_text), so that the box fits a screen.
+constexpr size_t PLAT_MESSAGE_BOX_WIDTH = 72;
 bool plat_message(const char* title, const char* text);
 
 // The system's dialog for one zip file / one folder. True with the chosen
@@ -31,8 +34,11 @@ bool plat_run_picker(PlatPickerKind kind, char* buffer, size_t size);
 
 // The one seam for tests: how a dialog is shown (null: the system's own).
 // The callback gets userdata and the chosen paths (null when cancelled or
-// failed), on any thread, at any time.
+// failed), on any thread, at any time. The dialog opens in start_folder
+// (plat_dialog_start_folder: Downloads, Desktop or home), or where the
+// system likes when it is null.
 struct PlatPickerSeam {
-  void (*show)(PlatPickerKind kind, SDL_DialogFileCallback callback, void* userdata);
+  void (*show)(PlatPickerKind kind, SDL_DialogFileCallback callback, void* userdata,
+               const char* start_folder);
 };
 extern PlatPickerSeam plat_picker_seam;

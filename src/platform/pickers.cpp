@@ -17,6 +17,7 @@
 #include "platform/message.h"
 #include "platform/path.h"
 #include "platform/platform.h"
+#include "platform/user_folders.h"
 
 namespace {
 
@@ -45,11 +46,13 @@ void SDLCALL on_answer(void* userdata, const char* const* files, int) {
 
 const SDL_DialogFileFilter ZIP_FILTER[] = {{"Zip files", "zip"}};
 
-void show_sdl_dialog(PlatPickerKind kind, SDL_DialogFileCallback callback, void* userdata) {
+void show_sdl_dialog(PlatPickerKind kind, SDL_DialogFileCallback callback, void* userdata,
+                     const char* start_folder) {
   if (kind == PLAT_PICK_ZIP)
-    SDL_ShowOpenFileDialog(callback, userdata, plat_video.window, ZIP_FILTER, 1, nullptr, false);
+    SDL_ShowOpenFileDialog(callback, userdata, plat_video.window, ZIP_FILTER, 1, start_folder,
+                           false);
   else
-    SDL_ShowOpenFolderDialog(callback, userdata, plat_video.window, nullptr, false);
+    SDL_ShowOpenFolderDialog(callback, userdata, plat_video.window, start_folder, false);
 }
 
 }  // namespace
@@ -59,7 +62,13 @@ PlatPickerSeam plat_picker_seam;
 bool plat_run_picker(PlatPickerKind kind, char* buffer, size_t size) {
   PickerAnswer* answer = new (std::nothrow) PickerAnswer;
   if (!answer) return false;
-  (plat_picker_seam.show ? plat_picker_seam.show : show_sdl_dialog)(kind, on_answer, answer);
+  // Without a folder to start in, a dialog opens in the working folder,
+  // which for a game started from the menu is nowhere the player keeps a
+  // download.
+  char folder[PLAT_PATH_BYTES];
+  const char* start_folder = plat_dialog_start_folder(folder) ? folder : nullptr;
+  (plat_picker_seam.show ? plat_picker_seam.show : show_sdl_dialog)(kind, on_answer, answer,
+                                                                    start_folder);
 
   bool chosen = false;
   const uint64_t start = plat_now_ms();

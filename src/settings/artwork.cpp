@@ -1,6 +1,8 @@
 // Loading the artwork folder, in this order (every step is tried even after
-// one has failed, so a single run names every missing file):
-//   1. remember the folder in art_folder;
+// one has failed, so a single run names every missing file, and art_misses
+// keeps the first and the count for the player):
+//   1. remember the folder in art_folder; a folder that is not there or is
+//      empty ends the load here, in one line;
 //   2. the pictures, the game-over frames, pattern 401 and the eleven field
 //      patterns; when all of them loaded, take the two palettes;
 //   3. the five fonts;
@@ -14,6 +16,7 @@
 
 #include <SDL3/SDL.h>
 
+#include <cstdarg>
 
 #include "gfx/cursor.h"
 #include "platform/text.h"
@@ -22,6 +25,7 @@
 
 char art_folder[PLAT_PATH_BYTES];
 Artwork art;
+ArtLoadMisses art_misses;
 Palette title_palette;
 Palette game_palette;
 int art_pack = 0;
@@ -103,14 +107,43 @@ const struct {
     {"wpn_lock", &art.wpn[4]},
 };
 
+// Counts a required file that did not load; the first one is named.
+void miss(const char* fmt, ...) PLAT_PRINTF(1, 2);
+void miss(const char* fmt, ...) {
+  if (art_misses.count++ > 0) return;
+  va_list ap;
+  va_start(ap, fmt);
+  plat_vformat(art_misses.first, sizeof art_misses.first, fmt, ap);
+  va_end(ap);
+}
+
 bool load_picture(const char* folder, const char* file, Bitmap* bitmap) {
-  return gfx_load_bmp_at(bitmap, folder, "%s", file);
+  if (gfx_load_bmp_at(bitmap, folder, "%s", file)) return true;
+  miss("%s", file);
+  return false;
 }
 
 bool load_pictures(const char* folder, const NamedBitmap* list, size_t count) {
   bool ok = true;
   for (size_t i = 0; i < count; i++) ok = load_picture(folder, list[i].file, list[i].bitmap) && ok;
   return ok;
+}
+
+SDL_EnumerationResult SDLCALL note_entry(void* found, const char*, const char* name) {
+  if (SDL_strcmp(name, ".") == 0 || SDL_strcmp(name, "..") == 0) return SDL_ENUM_CONTINUE;
+  *static_cast<bool*>(found) = true;
+  return SDL_ENUM_SUCCESS;
+}
+
+// Whether folder is there and holds anything at all.
+bool holds_anything(const char* folder) {
+  SDL_PathInfo info;
+  if (!folder || !*folder || !SDL_GetPathInfo(folder, &info) ||
+      info.type != SDL_PATHTYPE_DIRECTORY)
+    return false;
+  bool found = false;
+  SDL_EnumerateDirectory(folder, note_entry, &found);
+  return found;
 }
 
 // packs/<key> inside the artwork folder, for a selected pack, when it holds
@@ -141,6 +174,27 @@ bool art_load_sheets() {
   return ok;
 }
 
+namespace {
+
+// The sheets as art_load_sheets loads them, each failure named: the picture
+// when it did not load, else its description (from the pack when the pack
+// holds the picture).
+bool load_sheets_naming_misses() {
+  bool ok = true;
+  for (const auto& s : SHEETS) {
+    if (art_load_sheet(s.sheet, s.name)) continue;
+    ok = false;
+    char pack[PLAT_PATH_BYTES], picture[PLAT_PATH_BYTES];
+    const bool from_pack = art_pack > 0 && plat_path(picture, "spr/%s.bmp", s.name) &&
+                           pack_holds(pack, picture);
+    miss("%s%s%sspr/%s.%s", from_pack ? "packs/" : "", from_pack ? PACK_KEYS[art_pack] : "",
+         from_pack ? "/" : "", s.name, s.sheet->bitmap.pixels ? "spr" : "bmp");
+  }
+  return ok;
+}
+
+}  // namespace
+
 void art_set_pack(int pack) {
   art_pack = (pack >= 0 && pack < PACK_COUNT) ? pack : 0;
   art_load_sheets();
@@ -153,6 +207,12 @@ void art_set_pack(int pack) {
 
 bool art_load_all(const char* folder) {
   plat_copy(art_folder, sizeof art_folder, folder);
+  art_misses = ArtLoadMisses{};
+  if (!holds_anything(folder)) {
+    // A first start: there is nothing to name file by file.
+    SDL_Log("no artwork yet in %s", folder ? folder : "");
+    return false;
+  }
   char name[64];
 
   bool pictures = load_pictures(folder, FIRST_PICTURES, SDL_arraysize(FIRST_PICTURES));
@@ -171,16 +231,34 @@ bool art_load_all(const char* folder) {
   }
   bool ok = pictures;
 
-  for (const auto& f : FONTS) ok = gfx_load_font(f.font, folder, f.name) && ok;
-  ok = art_load_sheets() && ok;
-  ok = art_load_strings(folder) && ok;
-  for (int i = 0; i < ART_ABOUT_PAGES; i++) {
-    plat_format(name, sizeof name, "about_%d", i);
-    ok = art_load_page(folder, name, &art.about[i]) && ok;
+  for (const auto& f : FONTS) {
+    // A font is a picture and its table: the picture's pixels after a
+    // failure tell which of the two did not load.
+    gfx_free_bitmap(&f.font->bitmap);
+    if (gfx_load_font(f.font, folder, f.name)) continue;
+    ok = false;
+    miss("%s.%s", f.name, f.font->bitmap.pixels ? "fnt" : "bmp");
   }
-  ok = art_load_page(folder, "poem", &art.poem) && ok;
+  ok = load_sheets_naming_misses() && ok;
+  if (!art_load_strings(folder)) {
+    ok = false;
+    miss("strings.txt");
+  }
+  for (int i = 0; i < ART_ABOUT_PAGES + 1; i++) {
+    const bool poem = i == ART_ABOUT_PAGES;
+    if (poem)
+      plat_copy(name, sizeof name, "poem");
+    else
+      plat_format(name, sizeof name, "about_%d", i);
+    if (art_load_page(folder, name, poem ? &art.poem : &art.about[i])) continue;
+    ok = false;
+    miss("%s.txt", name);
+  }
   ok = load_pictures(folder, ABOUT_PICTURES, SDL_arraysize(ABOUT_PICTURES)) && ok;
-  ok = gfx_load_cursor(folder) && ok;
+  if (!gfx_load_cursor(folder)) {
+    ok = false;
+    miss("cursor_hand.cur");
+  }
   snd_load_bank(folder);
   return ok;
 }

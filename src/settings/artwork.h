@@ -67,8 +67,22 @@ extern const char* const PACK_NOTES[PACK_COUNT];
 extern int art_pack;
 
 // Loads everything from folder; true only when every required file loaded.
-// The sound bank is loaded too but never makes the answer false.
+// The sound bank is loaded too but never makes the answer false. A folder
+// that is not there, or holds nothing, is no artwork yet: one line says so
+// ("no artwork yet in FOLDER") where a damaged folder has a line for each
+// file that does not load.
 bool art_load_all(const char* folder);
+
+// What the last art_load_all could not load: the first required file that
+// failed, named as in the folder ("ending.bmp", "spr/shroom.spr",
+// "packs/felters/spr/flea.bmp"), and how many failed. Empty and 0 after a
+// complete load, and when there was no artwork at all.
+constexpr size_t ART_FILE_NAME_BYTES = 64;
+struct ArtLoadMisses {
+  char first[ART_FILE_NAME_BYTES];
+  int count;
+};
+extern ArtLoadMisses art_misses;
 // (Re)loads the 29 sprite sheets from the selected pack or art_folder;
 // true when all loaded.
 bool art_load_sheets();

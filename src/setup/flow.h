@@ -44,8 +44,20 @@ struct SetupProgress {
 void setup_path_line(const char* path, char* out, size_t size);
 
 // The "Found your copy" screen: true when the player chose to make the
-// artwork now. Headless: false, nothing drawn.
-bool setup_confirm_zip(const char* zip_path);
+// artwork now. Headless: false, nothing drawn. A note, when there is one,
+// says why the artwork is made again (setup_remake_note); it shows under
+// the offer's words in at most three lines (wrapped, and broken at its
+// line feeds).
+bool setup_confirm_zip(const char* zip_path, const char* note = nullptr);
+constexpr int SETUP_NOTE_LINES = 3;
+constexpr size_t SETUP_NOTE_BYTES = 400;
+// Why artwork is made again when the folder tried (art_load_all, just
+// before) holds artwork that did not load, in three lines: the folder (its
+// last 45 characters when long), the first file that failed and how many
+// more did, and what becomes of the player's scores and options (kept when
+// the new artwork goes into that same folder). Empty when the folder is no
+// damaged artwork. Logged for the diagnostics page.
+void setup_remake_note(const char* folder, char* out, size_t size);
 // One pass of it: draws the screen with the path line and reads the
 // player's answer (Return, keypad Enter, Space, a controller face button
 // other than B or Start, or a click on the "Make the artwork now" band,
@@ -53,7 +65,7 @@ bool setup_confirm_zip(const char* zip_path);
 // y 280 or below: no; yes wins). An
 // answer discards the key presses, clicks and typed text still pending.
 enum SetupAnswer { SETUP_NO = 0, SETUP_YES = 1, SETUP_WAITING = 2 };
-SetupAnswer setup_confirm_pass(const char* path_line);
+SetupAnswer setup_confirm_pass(const char* path_line, const char* note = nullptr);
 // Makes the artwork from the zip into a folder the game may write (beside
 // the program, else in the preference folder), with the progress screen.
 // True with the folder in out; on failure the player has been told why.

@@ -74,9 +74,12 @@ void setup_progress_done(SetupProgress* p) {
 bool setup_make_artwork(const char* zip_path, char* out, size_t capacity) {
   char target[PLAT_PATH_BYTES];
   if (!art_choose_write_folder(target, sizeof target)) {
-    setup_message(CANNOT_MAKE,
-                  "The game could not find anywhere it is allowed to write files. Make the artwork "
-                  "on a computer with tools/extract_assets instead - see README.md.");
+    char text[400];
+    plat_format(text, sizeof text,
+                "The game could not find anywhere it is allowed to write files. Make the artwork "
+                "on a computer with %s instead - see %s.",
+                setup_shipped.extract_tool, setup_shipped.notes);
+    setup_message(CANNOT_MAKE, text);
     return false;
   }
   plat_set_palette(SETUP_PALETTE, true);

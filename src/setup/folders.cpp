@@ -62,6 +62,20 @@ bool setup_is_folder(const char* path) {
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool setup_same_folder(const char* a, const char* b) {
+  // The full paths, compared as Windows compares names (letter case
+  // ignored), without the separators that may end them.
+  char full[2][PLAT_PATH_BYTES];
+  const char* given[2] = {a, b};
+  for (int i = 0; i < 2; i++) {
+    const DWORD n = GetFullPathNameA(given[i], PLAT_PATH_BYTES, full[i], nullptr);
+    if (n == 0 || n >= PLAT_PATH_BYTES || !setup_is_folder(full[i])) return false;
+    size_t len = n;
+    while (len > 3 && (full[i][len - 1] == '\\' || full[i][len - 1] == '/')) full[i][--len] = '\0';
+  }
+  return SDL_strcasecmp(full[0], full[1]) == 0;
+}
+
 const char* setup_open_error_text(int code) {
   if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
     return "no such folder on this machine";
@@ -99,6 +113,12 @@ void setup_scan_close(FolderScan* scan) {
 bool setup_is_folder(const char* path) {
   struct stat st;
   return stat(path, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool setup_same_folder(const char* a, const char* b) {
+  struct stat sa, sb;
+  return stat(a, &sa) == 0 && stat(b, &sb) == 0 && S_ISDIR(sa.st_mode) && S_ISDIR(sb.st_mode) &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 const char* setup_open_error_text(int code) {

@@ -26,6 +26,10 @@ void setup_scan_close(FolderScan* scan);
 bool setup_folder_opens(const char* folder, int* error = nullptr);
 // Whether path names a folder.
 bool setup_is_folder(const char* path);
+// Whether a and b are one and the same folder, however each is spelt
+// (relative or absolute, through links, a trailing separator); false when
+// either is not there.
+bool setup_same_folder(const char* a, const char* b);
 
 // The words for a failure to open a folder: "no such folder on this
 // machine" (not found), "permission denied" (access denied) or "cannot be

@@ -13,7 +13,14 @@
 #include "platform/message.h"
 #include "platform/pad.h"
 #include "platform/platform.h"
+#include "platform/text.h"
 #include "setup/diagnostics.h"
+
+#if defined(_WIN32)
+SetupShippedNames setup_shipped = {"extract_assets.exe", "README.txt"};
+#else
+SetupShippedNames setup_shipped = {"extract_assets", "README.md"};
+#endif
 
 const Palette SETUP_MESSAGE_PALETTE = {{
     {0, 0, 0},
@@ -77,24 +84,12 @@ void setup_wrap_message(const char* text, SetupWrappedText* out) {
   out->count = 0;
   const char* p = text ? text : "";
   while (*p && out->count < SETUP_MESSAGE_LINES) {
-    size_t n = std::strlen(p);
-    size_t take = n;
-    size_t next = n;
-    if (n > (size_t)SETUP_MESSAGE_WIDTH) {
-      take = next = SETUP_MESSAGE_WIDTH;
-      // The last blank among the first 93 characters, not the very first.
-      for (size_t i = SETUP_MESSAGE_WIDTH - 1; i > 0; i--)
-        if (p[i] == ' ') {
-          take = i;
-          next = i + 1;
-          break;
-        }
-    }
+    const char* next;
+    const size_t take = plat_wrap_line(p, SETUP_MESSAGE_WIDTH, &next);
     std::memcpy(out->lines[out->count], p, take);
     out->lines[out->count][take] = '\0';
     out->count++;
-    p += next;
-    while (*p == ' ') p++;
+    p = next;
   }
 }
 
@@ -125,9 +120,12 @@ void setup_message(const char* title, const char* text) {
 
 bool setup_pick_folder(char* buffer, size_t size) {
   if (plat_is_headless()) return false;
-  setup_message("Where is the artwork?",
-                "This build does not include the game's artwork, fonts or sounds - they are "
-                "Brindlex Software's. Choose the 'assets' folder you made from your own copy of "
-                "Vorpane with tools/extract_assets.");
+  char text[400];
+  plat_format(text, sizeof text,
+              "This build does not include the game's artwork, fonts or sounds - they are "
+              "Brindlex Software's. Choose the 'assets' folder you made from your own copy of "
+              "Vorpane with %s.",
+              setup_shipped.extract_tool);
+  setup_message("Where is the artwork?", text);
   return plat_pick_folder(buffer, size);
 }

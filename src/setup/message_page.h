@@ -23,7 +23,8 @@ struct SetupWrappedText {
 // Wraps text into at most 12 lines of at most 93 characters: a line is cut
 // at its last blank (not its first character) when the text goes on beyond
 // it, else after 93 characters; blanks that start the next line are
-// skipped; what does not fit in 12 lines is not shown.
+// skipped, and a line feed ends a line; what does not fit in 12 lines is
+// not shown (plat_wrap_line).
 void setup_wrap_message(const char* text, SetupWrappedText* out);
 
 // Logs "title: text", then shows it until the player dismisses it.
@@ -52,6 +53,16 @@ enum SetupMessagePass { SETUP_MESSAGE_WAITING, SETUP_MESSAGE_DIAGNOSTICS, SETUP_
 // page, then what setup_message_dismissed says; the two-minute limit holds
 // while the page waits for keys to be let go too.
 SetupMessagePass setup_message_pass(SetupMessageWait* wait);
+
+// What this build ships beside the game, as the messages that send the
+// player there name it: the artwork tool and the notes to read. The build
+// folder's and the Windows zip's are the defaults; a build for installing
+// sets its own at start (the tool's installed name, its manual page).
+struct SetupShippedNames {
+  const char* extract_tool;  // "extract_assets" ("extract_assets.exe" on Windows)
+  const char* notes;         // "README.md" ("README.txt" on Windows)
+};
+extern SetupShippedNames setup_shipped;
 
 // The folder picker with the message before it that says what to choose.
 bool setup_pick_folder(char* buffer, size_t size);

@@ -7,14 +7,15 @@
 
 #include "extract/zip.h"
 #include "platform/path.h"
+#include "platform/user_folders.h"
 #include "setup/folders.h"
 #include "settings/location.h"
 
 namespace {
 
 constexpr int FINDER_FOLDERS = 10;
-constexpr SDL_Folder USER_FOLDERS[] = {SDL_FOLDER_DOWNLOADS, SDL_FOLDER_DESKTOP,
-                                       SDL_FOLDER_DOCUMENTS, SDL_FOLDER_HOME};
+constexpr PlatUserFolder USER_FOLDERS[] = {PLAT_DOWNLOADS, PLAT_DESKTOP, PLAT_DOCUMENTS,
+                                           PLAT_HOME};
 
 bool contains(const char* name, const char* word) { return SDL_strcasestr(name, word) != nullptr; }
 
@@ -49,14 +50,8 @@ bool setup_find_zip(char* out, size_t capacity) {
   const char* base = art_places.base_path();
   if (base) plat_copy(folders[count++], PLAT_PATH_BYTES, base);
   plat_copy(folders[count++], PLAT_PATH_BYTES, ".");
-  for (SDL_Folder f : USER_FOLDERS) {
-    const char* user = SDL_GetUserFolder(f);
-    if (!user || !*user || count == FINDER_FOLDERS) continue;
-    size_t n = plat_copy(folders[count], PLAT_PATH_BYTES, user);
-    while (n > 1 && (folders[count][n - 1] == '/' || folders[count][n - 1] == '\\'))
-      folders[count][--n] = '\0';
-    count++;
-  }
+  for (PlatUserFolder f : USER_FOLDERS)
+    if (count < FINDER_FOLDERS && plat_user_folder(f, folders[count])) count++;
   for (int i = 0; i < count; i++)
     if (setup_find_zip_in(folders[i], out, capacity)) return true;
   return false;

@@ -12,7 +12,8 @@
 // The name rules alone.
 bool setup_zip_name_ok(const char* name);
 // Searches the program's folder, the working folder, then the player's
-// Downloads, Desktop, Documents and home folders.
+// Downloads, Desktop, Documents and home folders (plat_user_folder: under
+// their usual names in home where the system names none).
 bool setup_find_zip(char* out, size_t capacity);
 // The best game zip in one folder.
 bool setup_find_zip_in(const char* folder, char* out, size_t capacity);

@@ -2,9 +2,12 @@
 
 #include <SDL3/SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <list>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/layout.h"
@@ -23,8 +26,83 @@ struct Script {
   uint64_t start = 0;
   std::vector<Step> steps;  // in the order they were given
   std::list<std::string> texts;  // typed texts stay alive until SDL has read them
+  void (*look)(uint64_t now) = nullptr;
 };
 Script script;
+
+struct Guard {
+  uint64_t limit_ms = 0;
+  uint64_t allowed_ms = 0;  // the running test's own longer limit
+  void (*trip)(const StuckWait& wait) = nullptr;
+  uint64_t since = 0;  // when something that could end a wait last happened
+  bool restart = true;
+  bool watching = false;  // the event watch is in place
+  // Input events seen by the watch, which runs on whichever thread queues
+  // an event; and the count as of the last sleep.
+  std::atomic<uint64_t> inputs{0};
+  uint64_t inputs_then = 0;
+  int32_t game_clock = 0;
+};
+Guard guard;
+
+// What a player does, as SDL queues it; the window's, the display's and
+// the devices' own news is none of it.
+bool is_input(uint32_t type) {
+  switch (type) {
+    case SDL_EVENT_QUIT:
+    case SDL_EVENT_KEY_DOWN:
+    case SDL_EVENT_KEY_UP:
+    case SDL_EVENT_TEXT_INPUT:
+    case SDL_EVENT_MOUSE_MOTION:
+    case SDL_EVENT_MOUSE_BUTTON_DOWN:
+    case SDL_EVENT_MOUSE_BUTTON_UP:
+    case SDL_EVENT_MOUSE_WHEEL:
+    case SDL_EVENT_JOYSTICK_AXIS_MOTION:
+    case SDL_EVENT_JOYSTICK_HAT_MOTION:
+    case SDL_EVENT_JOYSTICK_BUTTON_DOWN:
+    case SDL_EVENT_JOYSTICK_BUTTON_UP:
+    case SDL_EVENT_GAMEPAD_AXIS_MOTION:
+    case SDL_EVENT_GAMEPAD_BUTTON_DOWN:
+    case SDL_EVENT_GAMEPAD_BUTTON_UP:
+    case SDL_EVENT_FINGER_DOWN:
+    case SDL_EVENT_FINGER_UP:
+    case SDL_EVENT_FINGER_MOTION:
+    case SDL_EVENT_DROP_FILE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool count_input(void*, SDL_Event* e) {
+  if (is_input(e->type)) guard.inputs.fetch_add(1, std::memory_order_relaxed);
+  return true;
+}
+
+void watch_over_wait(uint64_t now) {
+  if (guard.limit_ms == 0) return;
+  // SDL drops its event watches when its events end, so the watch goes in
+  // once they have begun (the first sleep after the platform is up).
+  if (!guard.watching && SDL_WasInit(SDL_INIT_EVENTS))
+    guard.watching = SDL_AddEventWatch(count_input, nullptr);
+  const uint64_t inputs = guard.inputs.load(std::memory_order_relaxed);
+  const bool moved = guard.restart || now < guard.since || inputs != guard.inputs_then ||
+                     game.clock != guard.game_clock || !script.steps.empty();
+  guard.restart = false;
+  guard.inputs_then = inputs;
+  guard.game_clock = game.clock;
+  if (moved) {
+    guard.since = now;
+    return;
+  }
+  if (now - guard.since < std::max(guard.limit_ms, guard.allowed_ms)) return;
+  StuckWait wait;
+  wait.waited_ms = now - guard.since;
+  wait.now_ms = now;
+  wait.text_entry = plat_video.window && SDL_TextInputActive(plat_video.window);
+  guard.since = now;
+  if (guard.trip) guard.trip(wait);
+}
 
 void on_sleep(uint64_t now) {
   // Due steps leave the list before they run, so that a step may add more.
@@ -33,10 +111,13 @@ void on_sleep(uint64_t now) {
       std::function<void()> action = std::move(script.steps[i].action);
       script.steps.erase(script.steps.begin() + (long)i);
       action();
+      guard.restart = true;
     } else {
       i++;
     }
   }
+  if (script.look) script.look(now);
+  watch_over_wait(now);
 }
 
 SDL_WindowID window_id() { return plat_video.window ? SDL_GetWindowID(plat_video.window) : 0; }
@@ -48,12 +129,33 @@ void screen_script_start(uint64_t start_ms) {
   script.start = start_ms;
   plat_use_simulated_clock(start_ms);
   plat_clock.on_sleep = on_sleep;
+  guard.restart = true;
 }
 
 void screen_script_stop() {
   script.steps.clear();
-  plat_clock.on_sleep = nullptr;
+  script.look = nullptr;
+  plat_clock.on_sleep = guard.limit_ms ? on_sleep : nullptr;
   plat_use_real_clock();
+}
+
+void screen_script_each_sleep(void (*look)(uint64_t now)) {
+  script.look = look;
+  plat_clock.on_sleep = on_sleep;
+}
+
+void screen_script_guard(uint64_t limit_ms, void (*trip)(const StuckWait& wait)) {
+  guard.limit_ms = limit_ms;
+  guard.trip = trip;
+  guard.restart = true;
+  if (limit_ms) plat_clock.on_sleep = on_sleep;
+}
+
+void screen_script_guard_allow(uint64_t ms) { guard.allowed_ms = ms; }
+
+void screen_script_guard_restart() {
+  guard.restart = true;
+  guard.allowed_ms = 0;
 }
 
 void screen_script_at(uint64_t at, std::function<void()> action) {
@@ -105,6 +207,9 @@ void push_key(int scancode, bool repeat, int mod) {
   SDL_PushEvent(&e);
 }
 
-void hold_key(int scancode, bool down) { plat_input_seam_hold_key(scancode, down); }
+void hold_key(int scancode, bool down) {
+  plat_input_seam_hold_key(scancode, down);
+  guard.inputs.fetch_add(1, std::memory_order_relaxed);
+}
 
 }  // namespace vt
