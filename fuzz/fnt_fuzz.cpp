@@ -2,6 +2,7 @@
 // strip: every byte value, bold and underlined, at the screen's edges.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "gfx/font.h"
 
@@ -12,7 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   font.bitmap.width = 24;
   font.bitmap.height = 10;
   font.bitmap.pixels = strip;
-  const bool ok = gfx_parse_font_table(&font, reinterpret_cast<const char*>(data), size);
+  TextFault fault;
+  fault.text[0] = '\0';
+  const bool ok = gfx_parse_font_table(&font, reinterpret_cast<const char*>(data), size, &fault);
+  // A refusal always says where and why.
+  if (!ok && !fault.text[0]) __builtin_trap();
 
   // Even a table that failed half-way is drawn: what was read stays in place.
   char text[256];

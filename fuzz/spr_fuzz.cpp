@@ -3,6 +3,7 @@
 // picture or write past the screen.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "gfx/sprite_sheet.h"
 
@@ -14,7 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   s.bitmap.height = 40;
   s.bitmap.pixels = pixels;
   for (int i = 0; i < 256; i++) s.bitmap.palette[i] = PaletteEntry{i * 257, 65535 - i * 257, i * 100};
-  if (!gfx_parse_sprite_desc(&s, reinterpret_cast<const char*>(data), size)) return 0;
+  TextFault fault;
+  if (!gfx_parse_sprite_desc(&s, reinterpret_cast<const char*>(data), size, &fault)) {
+    // A refusal always says where and why, in a terminated line.
+    if (!fault.text[0] || !std::memchr(fault.text, 0, sizeof fault.text)) __builtin_trap();
+    return 0;
+  }
 
   const int places[][2] = {{0, 0}, {-7, -5}, {630, 470}, {-2000000000, 2000000000}};
   const int past = s.frames > 0 && s.frames < INT32_MAX ? s.frames + 1 : 1;

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "demo_download.h"
+#include "artwork_fixture.h"
 #include "log_capture.h"
 #include "app/discovery.h"
 #include "platform/platform.h"
 #include "app/startup.h"
 #include "private_home.h"
 #include "settings/location.h"
+#include "special_files.h"
 #include "test_support.h"
 
 namespace {
@@ -113,6 +115,39 @@ TEST_F(AskForArtwork, AGoodZipFromThePickerEndsTheAsking) {
   ASSERT_TRUE(app_ask_for_artwork());
   EXPECT_EQ(std::string(app_artwork_path), fake_base + "vorpane_classic_assets");
   EXPECT_EQ(player.asked, (std::vector<std::string>{"zip"}));
+}
+
+// An artwork folder that does not load because a file in it is a named
+// pipe: the player is told which file, before the game asks for the
+// download or another folder.
+TEST_F(AskForArtwork, ASpecialFileThatKeepsTheArtworkFromLoadingIsNamed) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows has no named pipes among its files";
+#endif
+  vt::TempDir art;
+  vt::write_artwork(art.path);
+  const std::string pipe = art.file("ending.bmp");
+  std::remove(pipe.c_str());
+  ASSERT_TRUE(vt::make_fifo(pipe));
+  const std::string good = VORPANE_BUILD_DIR "/demo/artwork";
+  player.folders = {good};
+  vt::PipeWatch watch({pipe});
+  vt::LogCapture log;
+  app_discover_artwork(art.path.c_str());
+  EXPECT_FALSE(watch.had_to_open());
+  EXPECT_EQ(std::string(app_artwork_path), good);
+  EXPECT_TRUE(log.has_line("A file the game cannot read: " + pipe +
+                           " is not a regular file but a named pipe or a device (perhaps copied "
+                           "in with the folder in " + art.path + "): the game does not read it, "
+                           "so the artwork does not load. Delete it, or put the real file in its "
+                           "place."))
+      << log.lines.size();
+  // A folder that fails for any other reason says nothing of the kind.
+  std::remove(pipe.c_str());
+  player.folders = {good};
+  vt::LogCapture quiet;
+  app_discover_artwork(art.path.c_str());
+  EXPECT_FALSE(quiet.has("A file the game cannot read"));
 }
 
 }  // namespace

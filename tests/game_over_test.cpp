@@ -288,15 +288,20 @@ TEST_F(GameOver, ACheatedGameEntersOnlyWithCheatEight) {
   EXPECT_EQ(high_scores[0].score, 50000);
 }
 
-// The name entry cannot replace scores.txt (its temporary file is taken by
-// a folder): the old file stays whole and the game goes on.
+// The name entry cannot replace scores.txt (the disk is full): the old file
+// stays whole and the game goes on.
 TEST_F(GameOver, AFailedSaveKeepsTheOldFileWhole) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "no limit on the size of files to stand for a full disk";
+#endif
   const std::string before = saved();
   ASSERT_FALSE(before.empty());
-  vt::make_dirs(dir.file("scores.txt.tmp"));
-  end_game(20000, [](int pass) {
-    if (pass == 0) push_key(SDLK_RETURN);
-  });
+  {
+    vt::LittleRoom full(16);
+    end_game(20000, [](int pass) {
+      if (pass == 0) push_key(SDLK_RETURN);
+    });
+  }
   EXPECT_EQ(high_scores[0].score, 20000);
   EXPECT_EQ(saved(), before);
 }

@@ -64,19 +64,26 @@ TEST(GfxCursor, RefusesBadFilesAndDrawsNoneAfterwards) {
   struct Case {
     const char* what;
     std::string text;
+    const char* why;  // after "bad cursor file PATH: "
   } cases[] = {
-      {"width 33", "CURSOR 33 2 0 0\nCOLORS 1\n0 0 0\n" + rows},
-      {"width 0", "CURSOR 0 2 0 0\nCOLORS 1\n0 0 0\n" + rows},
-      {"height 33", "CURSOR 1 33 0 0\nCOLORS 1\n0 0 0\n" + rows},
-      {"no colours", "CURSOR 1 2 0 0\nCOLORS 0\n" + rows},
-      {"33 colours", "CURSOR 1 2 0 0\nCOLORS 33\n0 0 0\n" + rows},
-      {"two numbers", "CURSOR 1 2 0 0\nCOLORS 1\n0 0\n" + rows},
-      {"three header numbers", "CURSOR 1 2 0\nCOLORS 1\n0 0 0\n" + rows},
-      {"no COLORS", "CURSOR 1 2 0 0\n1\n0 0 0\n" + rows},
-      {"missing row", "CURSOR 1 2 0 0\nCOLORS 1\n0 0 0\na\n"},
-      {"rows missing", "CURSOR 1 2 0 0\nCOLORS 1\n0 0 0"},
-      {"lowercase keyword", "cursor 1 2 0 0\nCOLORS 1\n0 0 0\n" + rows},
-      {"empty", ""},
+      {"width 33", "CURSOR 33 2 0 0\nCOLORS 1\n0 0 0\n" + rows, "line 1: the width 33 is outside 1..32"},
+      {"width 0", "CURSOR 0 2 0 0\nCOLORS 1\n0 0 0\n" + rows, "line 1: the width 0 is outside 1..32"},
+      {"height 33", "CURSOR 1 33 0 0\nCOLORS 1\n0 0 0\n" + rows,
+       "line 1: the height 33 is outside 1..32"},
+      {"no colours", "CURSOR 1 2 0 0\nCOLORS 0\n" + rows, "line 2: the colour count 0 is outside 1..32"},
+      {"33 colours", "CURSOR 1 2 0 0\nCOLORS 33\n0 0 0\n" + rows,
+       "line 2: the colour count 33 is outside 1..32"},
+      // The scan reads on past the short line and finds the first row.
+      {"two numbers", "CURSOR 1 2 0 0\nCOLORS 1\n0 0\n" + rows,
+       "line 4: colour 0's blue is \"a\", not a number"},
+      {"three header numbers", "CURSOR 1 2 0\nCOLORS 1\n0 0 0\n" + rows,
+       "line 2: the hot spot's y is \"COLORS\", not a number"},
+      {"no COLORS", "CURSOR 1 2 0 0\n1\n0 0 0\n" + rows, "line 2: COLORS is not there"},
+      {"missing row", "CURSOR 1 2 0 0\nCOLORS 1\n0 0 0\na\n", "the file ends before pixel row 2 of 2"},
+      {"rows missing", "CURSOR 1 2 0 0\nCOLORS 1\n0 0 0", "the file ends before pixel row 1 of 2"},
+      {"lowercase keyword", "cursor 1 2 0 0\nCOLORS 1\n0 0 0\n" + rows,
+       "line 1: it does not start with CURSOR"},
+      {"empty", "", "line 1: it does not start with CURSOR"},
   };
   CursorDir d;
   const std::string path = d.dir.file("cursor_hand.cur");
@@ -87,7 +94,8 @@ TEST(GfxCursor, RefusesBadFilesAndDrawsNoneAfterwards) {
     d.write(c.text);
     vt::LogCapture log;
     EXPECT_FALSE(gfx_load_cursor(d.path()));
-    EXPECT_TRUE(log.has_line("bad cursor file " + path));
+    EXPECT_TRUE(log.has_line("bad cursor file " + path + ": " + c.why))
+        << (log.lines.empty() ? "" : log.lines.back());
     EXPECT_EQ(plat_cursor.width, 0);
   }
   d.write(cursor_text());

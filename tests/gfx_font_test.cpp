@@ -77,24 +77,39 @@ TEST(GfxFontLoad, ReadsTheHeaderAndAll256Lines) {
 
 TEST(GfxFontLoad, RefusesBadFilesWithTheirMessage) {
   FontDir d;
+  // Each refusal says which number is wrong and on which line (the header
+  // is line 1, character c's line is c + 2).
   struct Case {
     const char* name;
     std::string fnt;
+    const char* why;
   } cases[] = {
-      {"short", fnt_text(255)},
-      {"header", fnt_text(256, "FONT 8 2\n")},
-      {"keyword", fnt_text(256, "font 8 2 10\n")},
-      {"letters", "FONT 8 2 10\n0 0 0 3\n0 0 x 3\n"},
-      {"empty", ""},
+      {"short", fnt_text(255), "the file ends before character 255's strip x"},
+      // The height is taken from the next line, and every line after it
+      // one number late.
+      {"header", fnt_text(256, "FONT 8 2\n"), "the file ends before character 255's advance"},
+      {"keyword", fnt_text(256, "font 8 2 10\n"), "line 1: it does not start with FONT"},
+      {"letters", "FONT 8 2 10\n0 0 0 3\n0 0 x 3\n",
+       "line 3: character 1's x offset is \"x\", not a number"},
+      {"empty", "", "line 1: it does not start with FONT"},
       // Numbers no strip of at most 8192 pixels can use: damage, not a font.
-      {"advance 2^31 - 1", fnt_text(255) + "0 0 0 2147483647\n"},
-      {"advance -2^31", "FONT 8 2 10\n0 0 0 -2147483648\n" + fnt_text(255, "")},
-      {"advance 1025", fnt_text(255) + "0 0 0 1025\n"},
-      {"offset -1025", fnt_text(255) + "0 0 -1025 3\n"},
-      {"width past any strip", fnt_text(255) + "0 8193 0 3\n"},
-      {"strip x negative", fnt_text(255) + "-1 0 0 3\n"},
-      {"height 8193", fnt_text(256, "FONT 8 2 8193\n")},
-      {"ascent -2^31", fnt_text(256, "FONT -2147483648 2 10\n")},
+      {"advance 2^31 - 1", fnt_text(255) + "0 0 0 2147483647\n",
+       "line 257: character 255's advance 2147483647 is outside -1024..1024"},
+      {"advance -2^31", "FONT 8 2 10\n0 0 0 -2147483648\n" + fnt_text(255, ""),
+       "line 2: character 0's advance -2147483648 is outside -1024..1024"},
+      {"advance 1025", fnt_text(255) + "0 0 0 1025\n",
+       "line 257: character 255's advance 1025 is outside -1024..1024"},
+      {"offset -1025", fnt_text(255) + "0 0 -1025 3\n",
+       "line 257: character 255's x offset -1025 is outside -1024..1024"},
+      {"width past any strip", fnt_text(255) + "0 8193 0 3\n",
+       "line 257: character 255's width 8193 is outside 0..8192"},
+      {"strip x negative", fnt_text(255) + "-1 0 0 3\n",
+       "line 257: character 255's strip x -1 is outside 0..8192"},
+      {"height 8193", fnt_text(256, "FONT 8 2 8193\n"), "line 1: the height 8193 is outside 0..8192"},
+      {"ascent -2^31", fnt_text(256, "FONT -2147483648 2 10\n"),
+       "line 1: the ascent -2147483648 is outside -8192..8192"},
+      {"bytes", "FONT 8 2 10\n0 0 0 3\n\x01\xff\"zz 0 0 3\n",
+       "line 3: character 1's strip x is \"???zz\", not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -102,7 +117,8 @@ TEST(GfxFontLoad, RefusesBadFilesWithTheirMessage) {
     vt::LogCapture log;
     OwnedFont o;
     EXPECT_FALSE(gfx_load_font(&o.f, d.path(), c.name));
-    EXPECT_TRUE(log.has_line("bad font file " + d.dir.file(std::string(c.name) + ".fnt")));
+    const std::string want = "bad font file " + d.dir.file(std::string(c.name) + ".fnt") + ": " + c.why;
+    EXPECT_TRUE(log.has_line(want)) << want << "\n" << (log.lines.empty() ? "" : log.lines.back());
   }
   // At the bounds the font is whole.
   d.write("edges", fnt_text(254) + "8192 0 -1024 1024\n0 8192 1024 -1024\n");

@@ -62,18 +62,30 @@ TEST(GfxSpriteSheet, RefusesBadFilesWithTheirMessage) {
     const char* spr;  // null: no .spr file
     const char* message;  // after the folder; null: the BMP loader's message
   } cases[] = {
-      {"three", "SPRITE 4 16 16\n", "bad sprite file %s/spr/three.spr"},
+      {"three", "SPRITE 4 16 16\n",
+       "bad sprite file %s/spr/three.spr: the file ends before the transparent index"},
       {"empty", "", nullptr},
-      {"word", "SPRITE 4 16 x 0\n", "bad sprite file %s/spr/word.spr"},
-      {"lower", "sprite 4 16 16 0\n", "bad sprite file %s/spr/lower.spr"},
-      {"blank", " SPRITE 4 16 16 0\n", "bad sprite file %s/spr/blank.spr"},
+      {"word", "SPRITE 4 16 x 0\n",
+       "bad sprite file %s/spr/word.spr: line 1: the frame height is \"x\", not a number"},
+      {"lower", "sprite 4 16 16 0\n",
+       "bad sprite file %s/spr/lower.spr: line 1: it does not start with SPRITE"},
+      {"blank", " SPRITE 4 16 16 0\n",
+       "bad sprite file %s/spr/blank.spr: line 1: it does not start with SPRITE"},
       {"nospr", nullptr, "cannot open %s/spr/nospr.spr"},
       // Sizes and counts no picture of at most 8192 x 8192 can hold.
-      {"wide", "SPRITE 11 2147483647 32 0\n", "bad sprite file %s/spr/wide.spr"},
-      {"tall", "SPRITE 8 16 100000 0\n", "bad sprite file %s/spr/tall.spr"},
-      {"many", "SPRITE 8193 16 16 0\n", "bad sprite file %s/spr/many.spr"},
-      {"none", "SPRITE 0 16 16 0\n", "bad sprite file %s/spr/none.spr"},
-      {"negative", "SPRITE 4 -16 16 0\n", "bad sprite file %s/spr/negative.spr"},
+      {"wide", "SPRITE 11 2147483647 32 0\n",
+       "bad sprite file %s/spr/wide.spr: line 1: the frame width 2147483647 is outside 1..8192"},
+      {"tall", "SPRITE 8 16 100000 0\n",
+       "bad sprite file %s/spr/tall.spr: line 1: the frame height 100000 is outside 1..8192"},
+      {"many", "SPRITE 8193 16 16 0\n",
+       "bad sprite file %s/spr/many.spr: line 1: the frame count 8193 is outside 1..8192"},
+      {"none", "SPRITE 0 16 16 0\n",
+       "bad sprite file %s/spr/none.spr: line 1: the frame count 0 is outside 1..8192"},
+      {"negative", "SPRITE 4 -16 16 0\n",
+       "bad sprite file %s/spr/negative.spr: line 1: the frame width -16 is outside 1..8192"},
+      // The number that is wrong is found on its own line.
+      {"lines", "SPRITE\n4\n16\n\n16 ?\n",
+       "bad sprite file %s/spr/lines.spr: line 5: the transparent index is \"?\", not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,6 +1,7 @@
 // options.txt: values taken, clamped or ignored line by line, and the file
 // written whole or not at all.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "log_capture.h"
+#include "special_files.h"
 #include "settings/artwork.h"
 #include "settings/options.h"
 #include "test_support.h"
@@ -40,7 +42,6 @@ const char DEFAULT_FILE[] =
 TEST_F(OptionsFile, WritesTheDefaultsExactlyAndReadsThemBack) {
   cfg_write_options(dir.path.c_str());
   EXPECT_EQ(vt::read_file(dir.file("options.txt")), DEFAULT_FILE);
-  EXPECT_FALSE(vt::file_exists(dir.file("options.txt.tmp")));
   cfg_options.scale = 1;
   cfg_options.enh[3] = true;
   cfg_read_options(dir.path.c_str());
@@ -177,20 +178,19 @@ TEST_F(OptionsFile, MissingFileChangesNothing) {
 
 TEST_F(OptionsFile, FailedWriteLeavesTheOldFileWholeAndSaysWhy) {
   vt::write_file(dir.file("options.txt"), "deadzone 40\n");
-  vt::make_dirs(dir.file("options.txt.tmp"));  // the temporary file cannot be made
   cfg_options.deadzone = 70;
+#if !defined(_WIN32)  // a full disk, as a limit on the size of files
   {
     vt::LogCapture log;
-    cfg_write_options(dir.path.c_str());
-    // The reason is the system's own words for a folder in the way.
-#if defined(_WIN32)
-    const std::string why = "Permission denied";
-#else
-    const std::string why = "Is a directory";
-#endif
-    EXPECT_TRUE(log.has_line("cannot write " + dir.file("options.txt") + ": " + why));
+    {
+      vt::LittleRoom full(16);
+      cfg_write_options(dir.path.c_str());
+    }
+    EXPECT_TRUE(log.has_line("cannot write " + dir.file("options.txt") + ": File too large"))
+        << (log.lines.empty() ? "" : log.lines.back());
   }
   EXPECT_EQ(vt::read_file(dir.file("options.txt")), "deadzone 40\n");
+#endif
   // A folder that does not exist gets nothing, and a line that says so.
   vt::LogCapture log;
   cfg_write_options((dir.path + "/missing").c_str());
@@ -199,34 +199,48 @@ TEST_F(OptionsFile, FailedWriteLeavesTheOldFileWholeAndSaysWhy) {
                            ": No such file or directory"));
 }
 
-// A file longer than any real one (or a link to an endless device) is
-// refused whole, with its message, instead of being read for ever.
+// A file longer than any real one is refused whole instead of being read
+// for ever; exactly 1 MB still reads.
 TEST_F(OptionsFile, AFileBeyondOneMegabyteIsRefused) {
   std::string big(1 << 20, '\n');
   big.replace(big.size() - 12, 12, "deadzone 40\n");
   read(big);  // exactly 1 MB: read
   EXPECT_EQ(cfg_options.deadzone, 40);
+  EXPECT_FALSE(vt::file_exists(dir.file("options.txt.damaged")));
 
   cfg_options = cfg_default_options();
-  const struct {
-    const char* what;
-    std::function<void()> make;
-  } cases[] = {
-      {"one byte more", [&] { vt::write_file(dir.file("options.txt"), big + "\n"); }},
-#if !defined(_WIN32)  // Windows has no endless device to link to
-      {"endless", [&] {
-         std::remove(dir.file("options.txt").c_str());
-         ASSERT_EQ(symlink("/dev/zero", dir.file("options.txt").c_str()), 0);
-       }},
+  read(big + "\n");
+  EXPECT_EQ(cfg_options.deadzone, 25);
+}
+
+// Whatever is there that cannot be read whole (a named pipe, a folder, a
+// link to an endless device or to nothing, a file without read permission,
+// one over 1 MB) is refused without waiting on it, keeps the settings as
+// they are, and is moved aside as options.txt.damaged: the next write puts
+// a new file in its place and the old one is still there to look at.
+TEST_F(OptionsFile, AFileThatCannotBeReadWholeIsMovedAsideBeforeTheNextWrite) {
+  for (const vt::SpecialKind& k : vt::unreadable_kinds()) {
+    SCOPED_TRACE(k.what);
+    vt::TempDir folder;
+    const std::string path = folder.file("options.txt");
+    if (!k.make(path)) continue;  // not on this system, or not for this user
+    cfg_options = cfg_default_options();
+    cfg_options.deadzone = 60;
+    {
+      vt::LogCapture log;
+      cfg_read_options(folder.path.c_str());
+      EXPECT_TRUE(log.has_line(std::string("options.txt cannot be read (") + k.why +
+                               "): moved to options.txt.damaged"))
+          << (log.lines.empty() ? "" : log.lines.back());
+    }
+    EXPECT_EQ(cfg_options.deadzone, 60);
+    EXPECT_FALSE(vt::file_exists(path));
+    cfg_write_options(folder.path.c_str());
+    EXPECT_NE(vt::read_file(path).find("deadzone 60\n"), std::string::npos);
+#if !defined(_WIN32)
+    struct stat kept;
+    EXPECT_EQ(lstat((path + ".damaged").c_str(), &kept), 0) << "kept aside as it was";
 #endif
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    c.make();
-    vt::LogCapture log;
-    cfg_read_options(dir.path.c_str());
-    EXPECT_EQ(cfg_options.deadzone, 25);
-    EXPECT_TRUE(log.has_line("cannot read " + dir.file("options.txt") + ": longer than 1 MB"));
   }
 }
 

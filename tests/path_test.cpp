@@ -4,7 +4,10 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstring>
 #include <string>
+#include <thread>
 
 #include "artwork_fixture.h"
 #include "extract/output.h"
@@ -15,6 +18,7 @@
 #include "platform/path.h"
 #include "settings/options.h"
 #include "settings/pages.h"
+#include "settings/file_write.h"
 #include "settings/scores.h"
 #include "xtr_output_util.h"
 
@@ -114,7 +118,6 @@ TEST_F(LongFolder, WritersWriteNothingRatherThanSomeOtherFile) {
   cfg_write_scores(folder.c_str());
   EXPECT_EQ(vt::read_file(cut("options.txt")), "someone else's\n");
   EXPECT_EQ(vt::read_file(cut("scores.txt")), "someone else's\n");
-  EXPECT_FALSE(vt::file_exists(cut("options.txt") + ".tmp"));
 
   // The extraction's writer ends the run with its own message (itself cut
   // to the length of a run's message).
@@ -123,6 +126,32 @@ TEST_F(LongFolder, WritersWriteNothingRatherThanSomeOtherFile) {
   EXPECT_EQ(message, want.substr(0, message.size()));
   EXPECT_GT(message.size(), 300u);
   EXPECT_FALSE(vt::file_exists(cut("strings.txt")));
+}
+
+// Two writers of one file at the same moment (two games on one artwork
+// folder, here two threads) each write through a temporary file of their
+// own: every write succeeds, the file is always one of the two texts whole,
+// and no temporary file is left behind.
+TEST(PlayerFiles, TwoWritersOfOneFileNeverShareATemporaryFile) {
+  vt::TempDir dir;
+  const std::string path = dir.file("options.txt");
+  const std::string texts[2] = {std::string(3000, 'a') + "\n", std::string(5000, 'b') + "\n"};
+  std::atomic<int> failed{0};
+  auto writer = [&](int w) {
+    for (int i = 0; i < 200; i++)
+      if (!cfg_replace_file(path.c_str(), texts[w].data(), texts[w].size())) failed++;
+  };
+  std::thread one(writer, 0), two(writer, 1);
+  one.join();
+  two.join();
+  EXPECT_EQ(failed.load(), 0);
+  const std::string now = vt::read_file(path);
+  EXPECT_TRUE(now == texts[0] || now == texts[1]) << now.size();
+  int count = 0;
+  char** names = SDL_GlobDirectory(dir.path.c_str(), nullptr, 0, &count);
+  SDL_free(names);
+  EXPECT_EQ(count, 1) << "only options.txt";
+
 }
 
 }  // namespace

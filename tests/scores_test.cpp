@@ -1,12 +1,16 @@
 // scores.txt: the reader's clamping and partial reads, the writer and the
 // reset.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "log_capture.h"
+#include "special_files.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/scores.h"
@@ -31,6 +35,8 @@ void old_table() {
   sound_volume = 4;
   music_on = 0;
 }
+
+std::vector<std::string> strays(const std::string& folder, std::vector<std::string> known);
 
 class Scores : public testing::Test {
  protected:
@@ -141,7 +147,6 @@ TEST_F(Scores, ADamagedFileIsKeptBesideAndPlayGoesOn) {
     EXPECT_EQ(sound_volume, c.volume);
     EXPECT_EQ(vt::read_file(dir.file("scores.txt.damaged")), c.text);
     EXPECT_EQ(vt::read_file(dir.file("scores.txt")), c.text);  // untouched until a write
-    EXPECT_FALSE(vt::file_exists(dir.file("scores.txt.damaged.tmp")));
   }
   // A whole file reads without a word and keeps no copy of itself.
   std::remove(dir.file("scores.txt.damaged").c_str());
@@ -197,7 +202,6 @@ TEST_F(Scores, WritingAndReadingBackGivesTheSameTable) {
   std::strcpy(high_scores[3].name, "Name with blanks");
   high_scores[3].score = -5;
   cfg_write_scores(dir.path.c_str());
-  EXPECT_FALSE(vt::file_exists(dir.file("scores.txt.tmp")));
   HighScore saved[HIGH_SCORE_ROWS];
   std::memcpy(saved, high_scores, sizeof saved);
   old_table();
@@ -227,17 +231,20 @@ TEST_F(Scores, AWriteThatFailsSaysSoAndKeepsTheTable) {
     EXPECT_TRUE(log.has_line("cannot write " + folder + "/scores.txt: No such file or directory"));
     EXPECT_STREQ(high_scores[0].name, "Old 0");
   }
-#if !defined(_WIN32)  // Windows has no full device to link to
-  // A full disk: the temporary file takes its bytes and then cannot keep
-  // them. The old file stays whole, the temporary one goes, and the line
-  // says why.
-  vt::write_file(dir.file("scores.txt"), std::string("volume 1\n"));
-  ASSERT_EQ(symlink("/dev/full", dir.file("scores.txt.tmp").c_str()), 0);
+#if !defined(_WIN32)  // a full disk, as a limit on the size of files
+  // The new file takes its bytes and then cannot keep them. The old file
+  // stays whole, the new one goes, and the line says why.
+  const std::string whole = "volume 1\nmusic 0\n" + rows(0, 10);
+  vt::write_file(dir.file("scores.txt"), whole);
+  ASSERT_TRUE(cfg_read_scores(dir.path.c_str()));
   vt::LogCapture log;
-  cfg_write_scores(dir.path.c_str());
-  EXPECT_TRUE(log.has_line("cannot write " + dir.file("scores.txt") + ": No space left on device"));
-  EXPECT_EQ(vt::read_file(dir.file("scores.txt")), "volume 1\n");
-  EXPECT_FALSE(vt::file_exists(dir.file("scores.txt.tmp")));
+  {
+    vt::LittleRoom full(16);
+    cfg_write_scores(dir.path.c_str());
+  }
+  EXPECT_TRUE(log.has_line("cannot write " + dir.file("scores.txt") + ": File too large"));
+  EXPECT_EQ(vt::read_file(dir.file("scores.txt")), whole);
+  EXPECT_EQ(strays(dir.path, {"scores.txt"}), std::vector<std::string>{});
 #endif
 }
 
@@ -257,6 +264,241 @@ TEST_F(Scores, ResetWritesTheDefaultTableToTheArtworkFolder) {
   cfg_reset_scores();
   EXPECT_STREQ(high_scores[9].name, "Brindlex SW");
   EXPECT_EQ(high_scores[9].score, 1000);
+}
+
+// The files left in a folder besides the ones named: no temporary file
+// stays behind.
+std::vector<std::string> strays(const std::string& folder, std::vector<std::string> known) {
+  std::vector<std::string> found;
+  int count = 0;
+  char** names = SDL_GlobDirectory(folder.c_str(), nullptr, 0, &count);
+  for (int i = 0; i < count; i++)
+    if (std::find(known.begin(), known.end(), names[i]) == known.end()) found.push_back(names[i]);
+  SDL_free(names);
+  return found;
+}
+
+// The player's table is never lost to a file that cannot be read whole: it
+// is moved aside as scores.txt.damaged at once (a rename reads nothing),
+// the game plays on with the default table, and the first write (a click
+// on a volume arrow is enough) leaves the old rows in scores.txt.damaged.
+TEST_F(Scores, AFileThatCannotBeReadWholeKeepsItsRowsAside) {
+  for (const vt::SpecialKind& k : vt::unreadable_kinds()) {
+    SCOPED_TRACE(k.what);
+    vt::TempDir folder;
+    const std::string path = folder.file("scores.txt");
+    if (!k.make(path)) continue;  // not on this system, or not for this user
+    // What a regular file held (the others are never opened, here too).
+    const std::string before = std::string(k.why) == "longer than 1 MB" ? vt::read_file(path) : std::string();
+    old_table();
+    {
+      vt::LogCapture log;
+      EXPECT_FALSE(cfg_read_scores(folder.path.c_str()));
+      EXPECT_TRUE(log.has_line(std::string("scores.txt cannot be read (") + k.why +
+                               "): moved to scores.txt.damaged"))
+          << (log.lines.empty() ? "" : log.lines.front());
+      EXPECT_TRUE(log.has_line("scores.txt: using the default table"));
+    }
+    for (int i = 0; i < 10; i++) expect_default_row(i);
+    EXPECT_FALSE(vt::file_exists(path));
+
+    sound_volume = 4;
+    cfg_write_scores(folder.path.c_str());
+    EXPECT_TRUE(cfg_scores_file_complete(folder.path.c_str()));
+    EXPECT_EQ(vt::read_file(path).substr(0, 9), "volume 4\n");
+    // What was there is kept whole (the table over 1 MB with its junk).
+    if (!before.empty()) {
+      EXPECT_EQ(vt::read_file(path + ".damaged"), before);
+      EXPECT_NE(before.find("Kept row 9\t49991\t9\n"), std::string::npos);
+    }
+#if !defined(_WIN32)
+    struct stat kept;
+    EXPECT_EQ(lstat((path + ".damaged").c_str(), &kept), 0);
+    chmod((path + ".damaged").c_str(), 0644);
+#endif
+    EXPECT_EQ(strays(folder.path, {"scores.txt", "scores.txt.damaged"}), std::vector<std::string>{});
+  }
+}
+
+// The same when the file goes bad while the game runs (another program
+// wrote it): the write that comes next keeps it aside first.
+TEST_F(Scores, AFileThatGoesBadBeforeAWriteIsKeptAsideFirst) {
+  vt::write_file(dir.file("scores.txt"), "volume 2\nmusic 1\n" + rows(0, 10));
+  ASSERT_TRUE(cfg_read_scores(dir.path.c_str()));
+  const std::string bad = vt::kept_table() + std::string(1 << 20, 'j');
+  vt::write_file(dir.file("scores.txt"), bad);
+  vt::LogCapture log;
+  cfg_write_scores(dir.path.c_str());
+  EXPECT_TRUE(log.has_line("scores.txt cannot be read (longer than 1 MB): moved to scores.txt.damaged"));
+  EXPECT_EQ(vt::read_file(dir.file("scores.txt.damaged")), bad);
+  EXPECT_TRUE(cfg_read_scores(dir.path.c_str()));
+  EXPECT_STREQ(high_scores[9].name, "Row 9");
+}
+
+HighScore row(const char* name, int32_t score, int32_t wave = 1) {
+  HighScore r{};
+  plat_copy(r.name, sizeof r.name, name);
+  r.score = score;
+  r.wave = wave;
+  return r;
+}
+
+// Enters a row where the game's high-score entry puts it.
+void enter(const HighScore& r) {
+  int at = 0;
+  while (at < HIGH_SCORE_ROWS && high_scores[at].score >= r.score) at++;
+  ASSERT_LT(at, HIGH_SCORE_ROWS);
+  for (int i = HIGH_SCORE_ROWS - 2; i >= at; i--) high_scores[i + 1] = high_scores[i];
+  high_scores[at] = r;
+}
+
+std::vector<std::string> names() {
+  std::vector<std::string> n;
+  for (const HighScore& r : high_scores) n.push_back(r.name);
+  return n;
+}
+
+std::vector<std::string> names_in_file(const std::string& folder) {
+  HighScore kept[HIGH_SCORE_ROWS];
+  std::memcpy(kept, high_scores, sizeof kept);
+  EXPECT_TRUE(cfg_read_scores(folder.c_str()));
+  std::vector<std::string> n = names();
+  std::memcpy(high_scores, kept, sizeof kept);
+  return n;
+}
+
+// Two games on one folder: this one read the table, then the other wrote a
+// row of its own. This game's next write merges rather than writing its
+// stale table over the other's row; a reset in the other game is a change
+// of its own too, which this game's write does not undo.
+TEST_F(Scores, AWriteMergesTheRowsAnotherGameWroteSince) {
+  vt::write_file(dir.file("scores.txt"), "volume 2\nmusic 1\n" + rows(0, 10));
+  ASSERT_TRUE(cfg_read_scores(dir.path.c_str()));  // scores 900 .. 891
+
+  // The other game enters "Theirs" (scoring 895) and writes.
+  vt::write_file(dir.file("scores.txt"),
+                 "volume 1\nmusic 0\n" + rows(0, 5) + "Theirs\t895\t2\n" + rows(5, 9));
+  // This one enters "Mine" (899, after Row 1's 899) and changes the volume.
+  enter(row("Mine", 899, 4));
+  sound_volume = 5;
+  cfg_write_scores(dir.path.c_str());
+  const std::vector<std::string> want = {"Row 0", "Row 1", "Mine",   "Row 2", "Row 3",
+                                         "Row 4", "Row 5", "Theirs", "Row 6", "Row 7"};
+  EXPECT_EQ(names(), want) << "the table in memory is the merged one";
+  EXPECT_EQ(names_in_file(dir.path), want);
+  EXPECT_EQ(sound_volume, 5) << "this game's settings are the ones written";
+  EXPECT_EQ(cfg_score_row(row("Mine", 899, 4)), 2);
+  EXPECT_EQ(cfg_score_row(row("Mine", 899, 5)), -1);
+
+  // The other game resets the table; this one, knowing nothing of it,
+  // enters a row: the old rows do not come back.
+  std::string reset = "volume 1\nmusic 0\n";
+  for (int i = 0; i < 10; i++) reset += "Brindlex SW\t" + std::to_string(10000 - 1000 * i) + "\t1\n";
+  vt::write_file(dir.file("scores.txt"), reset);
+  enter(row("Late", 5500));
+  cfg_write_scores(dir.path.c_str());
+  std::vector<std::string> after(9, "Brindlex SW");
+  after.insert(after.begin() + 5, "Late");
+  EXPECT_EQ(names_in_file(dir.path), after);
+
+  // A reset of this game's own drops whatever the file holds.
+  vt::write_file(dir.file("scores.txt"), "volume 1\nmusic 0\n" + rows(0, 10));
+  plat_copy(art_folder, sizeof art_folder, dir.path.c_str());
+  cfg_reset_scores();
+  EXPECT_EQ(names_in_file(dir.path), std::vector<std::string>(10, "Brindlex SW"));
+}
+
+// The merge itself: this game's table, the common ground and the other's.
+TEST(ScoresMerge, KeepsWhatEitherSideChangedAndTheRest) {
+  auto table = [](std::vector<HighScore> rows) {
+    std::vector<HighScore> t = rows;
+    for (int s = 100; (int)t.size() < HIGH_SCORE_ROWS; s -= 10) t.push_back(row("Base", s));
+    return t;
+  };
+  const std::vector<HighScore> base = table({});
+  const struct {
+    const char* what;
+    std::vector<HighScore> mine, theirs;
+    int base_count;
+    std::vector<std::string> want;  // the first names of the result
+    int bases;                      // how many "Base" rows end it
+  } cases[] = {
+      {"nothing changed", base, base, 10, {}, 10},
+      {"mine only", table({row("M", 500)}), base, 10, {"M"}, 9},
+      {"theirs only", base, table({row("T", 500)}), 10, {"T"}, 9},
+      {"both, each in its place", table({row("M", 500)}), table({row("T", 600)}), 10, {"T", "M"}, 8},
+      {"the same score: mine first", table({row("M", 500)}), table({row("T", 500)}), 10, {"M", "T"}, 8},
+      {"the same row on both sides is one row", table({row("Same", 500)}), table({row("Same", 500)}),
+       10, {"Same"}, 9},
+      // T goes in among the Base rows, at its score, and the lowest falls out.
+      {"no common ground: every row of both", table({row("M", 500)}), table({row("T", 45)}), 0,
+       {"M"}, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HighScore mine[HIGH_SCORE_ROWS];
+    std::copy(c.mine.begin(), c.mine.end(), mine);
+    cfg_merge_scores(mine, base.data(), c.base_count, c.theirs.data());
+    int i = 0;
+    for (; i < (int)c.want.size(); i++) EXPECT_STREQ(mine[i].name, c.want[i].c_str()) << i;
+    int bases = 0;
+    for (; i < HIGH_SCORE_ROWS; i++) bases += std::strcmp(mine[i].name, "Base") == 0 ? 1 : 0;
+    EXPECT_EQ(bases, c.bases);
+    for (int j = 1; j < HIGH_SCORE_ROWS; j++) EXPECT_GE(mine[j - 1].score, mine[j].score) << j;
+  }
+}
+
+// Two games writing the same folder's table at once, each entering rows
+// one after another as fast as it can: every write succeeds, no temporary
+// file is left, and the table ends as the ten best of all the rows both
+// entered, so neither game ever wrote its table over the other's rows.
+TEST(ScoresTwoGames, RowsEnteredAtOnceByTwoGamesAreAllKept) {
+  vt::TempDir dir;
+  std::string start = "volume 2\nmusic 1\n";
+  for (int i = 0; i < 10; i++) start += "Brindlex SW\t" + std::to_string(10000 - 1000 * i) + "\t1\n";
+  vt::write_file(dir.file("scores.txt"), start);
+#if defined(_WIN32)
+  std::string writer = std::string(VORPANE_BUILD_DIR) + "/score_writer.exe";
+  for (char& c : writer)
+    if (c == '/') c = '\\';
+#else
+  const std::string writer = std::string(VORPANE_BUILD_DIR) + "/score_writer";
+#endif
+  constexpr int ROWS = 150;
+  struct Game {
+    const char* name;
+    const char* first;
+    SDL_Process* process;
+  } games[] = {{"Ada", "1000001", nullptr}, {"Bo", "1000002", nullptr}};
+  const std::string count = std::to_string(ROWS);
+  for (Game& g : games) {
+    const char* args[] = {writer.c_str(), dir.path.c_str(), g.name, count.c_str(), g.first, "2", nullptr};
+    SDL_PropertiesID props = SDL_CreateProperties();
+    SDL_SetPointerProperty(props, SDL_PROP_PROCESS_CREATE_ARGS_POINTER, (void*)args);
+    SDL_SetNumberProperty(props, SDL_PROP_PROCESS_CREATE_STDOUT_NUMBER, SDL_PROCESS_STDIO_APP);
+    SDL_SetBooleanProperty(props, SDL_PROP_PROCESS_CREATE_STDERR_TO_STDOUT_BOOLEAN, true);
+    g.process = SDL_CreateProcessWithProperties(props);
+    SDL_DestroyProperties(props);
+    ASSERT_NE(g.process, nullptr) << SDL_GetError();
+  }
+  for (Game& g : games) {
+    // All it printed, to its end: a write that failed would have said so.
+    size_t size = 0;
+    int status = -1;
+    char* said = static_cast<char*>(SDL_ReadProcess(g.process, &size, &status));
+    const std::string output = said ? std::string(said, size) : std::string();
+    SDL_free(said);
+    SDL_DestroyProcess(g.process);
+    EXPECT_EQ(status, 0) << g.name << ": " << output;
+    EXPECT_EQ(output.find("cannot"), std::string::npos) << g.name << ": " << output;
+  }
+  // The ten best of 2 x 150 rows: Bo's scores are even, Ada's odd.
+  std::vector<std::string> want;
+  for (int score = 1000000 + 2 * ROWS; (int)want.size() < 10; score--)
+    want.push_back(score % 2 == 0 ? "Bo " + std::to_string((score - 1000002) / 2 + 1)
+                                  : "Ada " + std::to_string((score - 1000001) / 2 + 1));
+  EXPECT_EQ(names_in_file(dir.path), want);
+  EXPECT_EQ(strays(dir.path, {"scores.txt"}), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 //
 //   soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]...
 //        [--vary] [--pilot] [--artwork DIR] [--trace FILE] [--png DIR --every N]
-//        [--spawn-every N] [--record FILE]
+//        [--spawn-every N] [--record FILE] [--pack P]
 //
 // Headless (offscreen video without a window, no audio), on the demo
 // artwork unless --artwork names another folder, on a simulated clock: a
@@ -24,7 +24,8 @@
 // of live frames in which the shooter moved more than a twitch (2 pixels).
 // --spawn-every N presses the debug spawn keys F1..F8 in turn, one every N
 // frames, so that every kind of creature and pickup comes up. --record FILE
-// writes the recording of the last game played.
+// writes the recording of the last game played. --pack P chooses the sprite
+// and sound pack P (1..3) after the artwork has loaded, as the options do.
 //
 //   soak --replay FILE [--artwork DIR] [--png DIR --every N]
 //
@@ -67,6 +68,7 @@ struct Soak {
   long frames_per_game = 0;  // 0: until the game ends
   uint32_t seed = 1;
   int start_wave = 1;
+  int pack = 0;
   std::string artwork, trace_path, png_dir, record_path, replay_path;
   int png_every = 0;
   bool cheats[CFG_CHEATS] = {};
@@ -122,7 +124,7 @@ int usage() {
   std::fprintf(stderr,
                "usage: soak [--games N] [--frames N] [--seed S] [--start-wave W] [--cheat C]... "
                "[--vary] [--pilot] [--artwork DIR] [--trace FILE] [--png DIR --every N] "
-               "[--spawn-every N] [--record FILE]\n       soak --replay FILE [--artwork DIR] [--png DIR --every N]\n");
+               "[--spawn-every N] [--record FILE] [--pack P]\n       soak --replay FILE [--artwork DIR] [--png DIR --every N]\n");
   return 2;
 }
 
@@ -273,11 +275,13 @@ bool parse(int argc, char** argv) {
     else if (a == "--record") soak.record_path = v;
     else if (a == "--spawn-every") soak.spawn_every = std::atol(v);
     else if (a == "--replay") soak.replay_path = v;
+    else if (a == "--pack") soak.pack = std::atoi(v);
     else return false;
     i += 2;
   }
   if (!soak.png_dir.empty() && soak.png_every <= 0) soak.png_every = 100;
-  return soak.games > 0 && soak.frames_per_game >= 0 && soak.start_wave >= 1;
+  return soak.games > 0 && soak.frames_per_game >= 0 && soak.start_wave >= 1 && soak.pack >= 0 &&
+         soak.pack <= 3;
 }
 
 void after_replay_frame(bool) {
@@ -327,7 +331,7 @@ int main(int argc, char** argv) {
   // The load speaks (it names every file it refuses, and why); then only
   // warnings: the game's milestones (a headless run has no window to
   // capture the mouse in, for one) are not news here.
-  if (!vt::game_headless_up(soak.artwork, scores.path, &error)) {
+  if (!vt::game_headless_up(soak.artwork, scores.path, &error, soak.pack)) {
     std::fprintf(stderr, "soak: %s\n", error.c_str());
     return 1;
   }

@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "platform/log.h"
 #include "platform/message.h"
+#include "platform/path.h"
 #include "platform/platform.h"
 #include "settings/artwork.h"
 #include "settings/location.h"
@@ -42,6 +43,26 @@ bool automatic_route(const char* guessed) {
   setup_remake_note(guessed, note, sizeof note);
   return setup_confirm_zip(app_scratch_path, note) && make_from(app_scratch_path) &&
          art_load_all(app_artwork_path);
+}
+
+// The guessed folder did not load because some of its files are named
+// pipes or devices (folders copied with cp -r, tar or rsync can carry them):
+// the game never opens them, and a new artwork will not help while they
+// stay, so the player is told which one.
+void tell_special_files(const char* folder) {
+  const PlatSpecialFiles& special = plat_special_files;
+  if (special.count == 0) return;
+  char more[64] = "";
+  if (special.count > 1)
+    plat_format(more, sizeof more, " (and %d more such files)", special.count - 1);
+  char text[2 * PLAT_PATH_BYTES + 400];
+  plat_format(text, sizeof text,
+              "%s%s is not a regular file but a named pipe or a device (perhaps copied in with "
+              "the folder in %s): the game does not read it, so the artwork does not load. "
+              "Delete it, or put the real file in its place.",
+              special.first, more, folder);
+  plat_log("vorpane: %d special files in the artwork, the first %s", special.count, special.first);
+  setup_message("A file the game cannot read", text);
 }
 
 // A folder that came from the player does not load: say why, then ask again.
@@ -101,7 +122,9 @@ void app_discover_artwork(const char* guess) {
   char guessed[PLAT_PATH_BYTES];
   plat_copy(guessed, sizeof guessed, guess);
   plat_copy(app_artwork_path, sizeof app_artwork_path, guessed);
+  plat_special_files = PlatSpecialFiles{};
   if (guess && art_load_all(app_artwork_path)) return;
+  tell_special_files(guessed);
 
   if (automatic_route(guessed)) {
     art_remember_folder(app_artwork_path);

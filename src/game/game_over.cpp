@@ -254,6 +254,10 @@ void game_high_score_entry(int row) {
   plat_copy(hs.name, sizeof hs.name, e.length > 0 && !left_before ? e.text : "Player");
   snd_play(144);
   wait_for_sound(144, 8, true);
+  const HighScore entered = hs;
   cfg_write_scores(art_folder);
+  // Another game on the same folder may have put rows in since: the row
+  // kept with this game's recording is wherever the merge left it (or gone).
+  game_rec.entered_row = cfg_score_row(entered);
   if (!left_before && std::strcmp(e.text, last) != 0) cfg_write_last_name(art_folder, e.text);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/recording.h"
+#include "platform/path.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/file_write.h"
@@ -214,20 +215,20 @@ bool game_rec_decode(const uint8_t* data, size_t size, GameRecording* out, char*
 
 bool game_rec_load(const char* path, GameRecording* out, char* error, size_t error_size) {
   *out = GameRecording{};
-  SDL_PathInfo about;
-  if (!SDL_GetPathInfo(path, &about) || about.type != SDL_PATHTYPE_FILE) {
-    plat_format(error, error_size, "cannot open %s", path);
-    return false;
-  }
-  if (about.size > GAME_REC_MAX_BYTES + 4096)
-    return fail(error, error_size, "the recording is too large to be one");
+  // Read whole, but never more than a recording can hold: a named pipe or
+  // a device given for one is refused without waiting on it.
   size_t size = 0;
-  void* data = SDL_LoadFile(path, &size);
+  const char* why = PLAT_CANNOT_OPEN;
+  char* data = plat_read_file(path, GAME_REC_MAX_BYTES + 4096, &size, &why);
   if (!data) {
-    plat_format(error, error_size, "cannot read %s", path);
+    if (why == PLAT_TOO_LONG) return fail(error, error_size, "the recording is too large to be one");
+    if (why == PLAT_CANNOT_OPEN)
+      plat_format(error, error_size, "cannot open %s", path);
+    else
+      plat_format(error, error_size, "cannot read %s: %s", path, why);
     return false;
   }
-  const bool ok = game_rec_decode(static_cast<const uint8_t*>(data), size, out, error, error_size);
+  const bool ok = game_rec_decode(reinterpret_cast<const uint8_t*>(data), size, out, error, error_size);
   SDL_free(data);
   return ok;
 }

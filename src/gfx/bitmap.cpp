@@ -31,9 +31,10 @@ bool gfx_load_bmp_at(Bitmap* bitmap, const char* folder, const char* name_fmt, .
 }
 
 bool gfx_load_bmp(Bitmap* bitmap, const char* path) {
-  SDL_IOStream* io = SDL_IOFromFile(path, "rb");
+  const char* why = PLAT_CANNOT_OPEN;
+  SDL_IOStream* io = plat_io_open_regular(path, &why);
   if (!io) {
-    SDL_Log("cannot load %s: %s", path, reason_or(SDL_GetError(), "cannot open the file"));
+    plat_log_cannot_load(path, why);
     return false;
   }
   return gfx_load_bmp_io(bitmap, io, path);

@@ -16,22 +16,33 @@ constexpr int32_t HOT_LIMIT = 65536;
 
 int32_t clamp(int32_t v, int32_t lo, int32_t hi) { return v < lo ? lo : v > hi ? hi : v; }
 
-bool in_1_32(int32_t v) { return v >= 1 && v <= 32; }
-
-bool parse(PlatCursor* cursor, const char* data, size_t size) {
+bool parse(PlatCursor* cursor, const char* data, size_t size, TextFault* fault) {
   TextScan s = gfx_scan_begin(data, size);
+  constexpr int32_t ANY_LO = INT32_MIN, ANY_HI = INT32_MAX;
   int32_t w, h, hx, hy, n;
-  if (!gfx_scan_word(&s, "CURSOR") || !gfx_scan_int(&s, &w) || !gfx_scan_int(&s, &h) ||
-      !gfx_scan_int(&s, &hx) || !gfx_scan_int(&s, &hy))
+  if (!gfx_scan_word(&s, "CURSOR")) {
+    if (fault) plat_copy(fault->text, sizeof fault->text, "line 1: it does not start with CURSOR");
+    return false;
+  }
+  if (!gfx_scan_field(&s, &w, 1, 32, fault, "the width") ||
+      !gfx_scan_field(&s, &h, 1, 32, fault, "the height") ||
+      !gfx_scan_field(&s, &hx, ANY_LO, ANY_HI, fault, "the hot spot's x") ||
+      !gfx_scan_field(&s, &hy, ANY_LO, ANY_HI, fault, "the hot spot's y"))
     return false;
   gfx_scan_space(&s);
-  if (!gfx_scan_word(&s, "COLORS") || !gfx_scan_int(&s, &n)) return false;
-  if (!in_1_32(n) || !in_1_32(w) || !in_1_32(h)) return false;
+  if (!gfx_scan_word(&s, "COLORS")) {
+    gfx_scan_fault(&s, fault, "COLORS is not there");
+    return false;
+  }
+  if (!gfx_scan_field(&s, &n, 1, MAX_COLOURS, fault, "the colour count")) return false;
 
   uint32_t colours[MAX_COLOURS];
   for (int k = 0; k < n; k++) {
     int32_t r, g, b;
-    if (!gfx_scan_int(&s, &r) || !gfx_scan_int(&s, &g) || !gfx_scan_int(&s, &b)) return false;
+    if (!gfx_scan_field(&s, &r, ANY_LO, ANY_HI, fault, "colour %d's red", k) ||
+        !gfx_scan_field(&s, &g, ANY_LO, ANY_HI, fault, "colour %d's green", k) ||
+        !gfx_scan_field(&s, &b, ANY_LO, ANY_HI, fault, "colour %d's blue", k))
+      return false;
     colours[k] = 0xFF000000u | (uint32_t)clamp(r, 0, 255) << 16 | (uint32_t)clamp(g, 0, 255) << 8 |
                  (uint32_t)clamp(b, 0, 255);
   }
@@ -42,7 +53,12 @@ bool parse(PlatCursor* cursor, const char* data, size_t size) {
   for (int row = 0; row < h; row++) {
     const char* line;
     size_t len;
-    if (!gfx_scan_line(&s, &line, &len)) return false;
+    if (!gfx_scan_line(&s, &line, &len)) {
+      if (fault)
+        plat_format(fault->text, sizeof fault->text, "the file ends before pixel row %d of %d",
+                    row + 1, (int)h);
+      return false;
+    }
     for (int c = 0; c < w; c++) {
       const char ch = (size_t)c < len ? line[c] : '.';
       const int k = ch - 'a';
@@ -58,8 +74,8 @@ bool parse(PlatCursor* cursor, const char* data, size_t size) {
 
 }  // namespace
 
-bool gfx_parse_cursor(PlatCursor* cursor, const char* data, size_t size) {
-  if (parse(cursor, data, size)) return true;
+bool gfx_parse_cursor(PlatCursor* cursor, const char* data, size_t size, TextFault* fault) {
+  if (parse(cursor, data, size, fault)) return true;
   cursor->width = 0;
   return false;
 }
@@ -72,8 +88,9 @@ bool gfx_load_cursor(const char* folder) {
     plat_cursor.width = 0;
     return false;
   }
-  const bool ok = gfx_parse_cursor(&plat_cursor, text, size);
+  TextFault fault;
+  const bool ok = gfx_parse_cursor(&plat_cursor, text, size, &fault);
   SDL_free(text);
-  if (!ok) SDL_Log("bad cursor file %s", path);
+  if (!ok) SDL_Log("bad cursor file %s: %s", path, fault.text);
   return ok;
 }

@@ -11,11 +11,15 @@
 #pragma once
 #include <cstddef>
 
+#include "gfx/text_scan.h"
 #include "platform/screen.h"
 
 // Loads A/cursor_hand.cur into plat_cursor. Logs "cannot open %s" or
-// "bad cursor file %s"; after a failure no cursor is drawn (width 0).
+// "bad cursor file %s: <where and why>"; after a failure no cursor is drawn
+// (width 0).
 bool gfx_load_cursor(const char* folder);
 // Reads a .cur file held in data (size bytes) into cursor; false for a
-// malformed file (cursor is then left with width 0).
-bool gfx_parse_cursor(PlatCursor* cursor, const char* data, size_t size);
+// malformed file (cursor is then left with width 0, and fault, when given,
+// says which line or number is wrong).
+bool gfx_parse_cursor(PlatCursor* cursor, const char* data, size_t size,
+                      TextFault* fault = nullptr);

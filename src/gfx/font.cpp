@@ -88,26 +88,27 @@ void add_glyph_ink(const Font* f, int c, int64_t pen, int64_t top, bool bold, In
 
 }  // namespace
 
-bool gfx_parse_font_table(Font* font, const char* data, size_t size) {
+bool gfx_parse_font_table(Font* font, const char* data, size_t size, TextFault* fault) {
   TextScan s = gfx_scan_begin(data, size);
   // The strip is at most GFX_BMP_MAX_SIDE on each side, so no glyph reaches
   // beyond it, and no glyph moves the pen or stands off from it by more than
   // GFX_GLYPH_STEP_MAX; a number past these is damage, not a font, and is
   // not kept.
   const int32_t side = GFX_BMP_MAX_SIDE, step = GFX_GLYPH_STEP_MAX;
-  auto read = [&s](int32_t* out, int32_t lo, int32_t hi) {
-    int32_t v;
-    if (!gfx_scan_int(&s, &v) || v < lo || v > hi) return false;
-    *out = v;
-    return true;
-  };
-  if (!gfx_scan_word(&s, "FONT") || !read(&font->ascent, -side, side) ||
-      !read(&font->descent, -side, side) || !read(&font->height, 0, side))
+  if (!gfx_scan_word(&s, "FONT")) {
+    if (fault) plat_copy(fault->text, sizeof fault->text, "line 1: it does not start with FONT");
+    return false;
+  }
+  if (!gfx_scan_field(&s, &font->ascent, -side, side, fault, "the ascent") ||
+      !gfx_scan_field(&s, &font->descent, -side, side, fault, "the descent") ||
+      !gfx_scan_field(&s, &font->height, 0, side, fault, "the height"))
     return false;
   GlyphTable& g = font->glyphs;
   for (int c = 0; c < 256; c++) {
-    if (!read(&g.strip_x[c], 0, side) || !read(&g.width[c], 0, side) ||
-        !read(&g.x_offset[c], -step, step) || !read(&g.advance[c], -step, step))
+    if (!gfx_scan_field(&s, &g.strip_x[c], 0, side, fault, "character %d's strip x", c) ||
+        !gfx_scan_field(&s, &g.width[c], 0, side, fault, "character %d's width", c) ||
+        !gfx_scan_field(&s, &g.x_offset[c], -step, step, fault, "character %d's x offset", c) ||
+        !gfx_scan_field(&s, &g.advance[c], -step, step, fault, "character %d's advance", c))
       return false;
   }
   return true;
@@ -119,9 +120,10 @@ bool gfx_load_font(Font* font, const char* folder, const char* name) {
   size_t size = 0;
   char* text = gfx_read_text_at(path, &size, folder, "%s.fnt", name);
   if (!text) return false;
-  const bool ok = gfx_parse_font_table(font, text, size);
+  TextFault fault;
+  const bool ok = gfx_parse_font_table(font, text, size, &fault);
   SDL_free(text);
-  if (!ok) SDL_Log("bad font file %s", path);
+  if (!ok) SDL_Log("bad font file %s: %s", path, fault.text);
   return ok;
 }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "gfx/bitmap.h"
+#include "gfx/text_scan.h"
 
 constexpr int TEXT_BOLD = 1;
 constexpr int TEXT_UNDERLINE = 4;
@@ -32,14 +33,16 @@ struct Font {
 // No glyph stands off from the pen, or moves it, by more than this.
 constexpr int32_t GFX_GLYPH_STEP_MAX = 1024;
 
-// Loads A/N.bmp and A/N.fnt. Logs "cannot open %s" or "bad font file %s"
-// (after gfx_load_bmp's own messages); values read before a failure stay.
+// Loads A/N.bmp and A/N.fnt. Logs "cannot open %s" or "bad font file %s:
+// <where and why>" (after gfx_load_bmp's own messages); values read before
+// a failure stay.
 bool gfx_load_font(Font* font, const char* folder, const char* name);
 // Reads a .fnt table held in data (size bytes) into the font's header and
 // glyph table; false unless the header and all 256 lines are there, every
 // size within the strip's bound (GFX_BMP_MAX_SIDE) and every offset and
-// advance within +-GFX_GLYPH_STEP_MAX.
-bool gfx_parse_font_table(Font* font, const char* data, size_t size);
+// advance within +-GFX_GLYPH_STEP_MAX. On failure, fault (when given) says
+// which number is wrong and where.
+bool gfx_parse_font_table(Font* font, const char* data, size_t size, TextFault* fault = nullptr);
 
 // Draws with the pen starting at x and the baseline on row y; returns the
 // total advance. Ink is drawn in one index; the background is left alone.

@@ -114,23 +114,44 @@ void draw_frame(const SpriteSheet* s, int k, int x, int y, int64_t clip_x, int64
 
 }  // namespace
 
-bool gfx_parse_sprite_desc(SpriteSheet* sheet, const char* data, size_t size) {
+bool gfx_parse_sprite_desc(SpriteSheet* sheet, const char* data, size_t size, TextFault* fault) {
   TextScan s = gfx_scan_begin(data, size);
-  if (!gfx_scan_word(&s, "SPRITE")) return false;
-  int32_t transparent = 0;
-  const bool ok = gfx_scan_int(&s, &sheet->frames) && gfx_scan_int(&s, &sheet->frame_width) &&
-                  gfx_scan_int(&s, &sheet->frame_height) && gfx_scan_int(&s, &transparent);
-  sheet->transparent = (uint8_t)(transparent & 0xFF);
-  // A sheet's picture is at most GFX_BMP_MAX_SIDE on each side, so no frame
-  // (nor count of frames) can be larger; larger numbers are damage.
-  // Such a number is not kept: the sheet then draws nothing.
-  bool sane = true;
-  int32_t* const sizes[] = {&sheet->frames, &sheet->frame_width, &sheet->frame_height};
-  for (int32_t* v : sizes) {
-    if (*v > GFX_BMP_MAX_SIDE || *v < 0) *v = 0;
-    sane = sane && *v >= 1;
+  if (!gfx_scan_word(&s, "SPRITE")) {
+    if (fault) plat_copy(fault->text, sizeof fault->text, "line 1: it does not start with SPRITE");
+    return false;
   }
-  return ok && sane;
+  // A sheet's picture is at most GFX_BMP_MAX_SIDE on each side, so no frame
+  // (nor count of frames) can be larger; larger numbers are damage. Such a
+  // number is not kept: the sheet then draws nothing.
+  struct Field {
+    int32_t* value;
+    const char* what;
+  };
+  const Field sizes[] = {{&sheet->frames, "the frame count"},
+                         {&sheet->frame_width, "the frame width"},
+                         {&sheet->frame_height, "the frame height"}};
+  bool ok = true;
+  for (const Field& f : sizes) {
+    if (!ok) break;
+    // Read as any number first, so that one out of range is still read
+    // over (and reported) rather than read as missing.
+    TextScan at = s;
+    int32_t v = 0;
+    if (!gfx_scan_field(&s, &v, INT32_MIN, INT32_MAX, fault, "%s", f.what)) {
+      ok = false;
+      break;
+    }
+    *f.value = v > GFX_BMP_MAX_SIDE || v < 0 ? 0 : v;
+    if (v < 1 || v > GFX_BMP_MAX_SIDE) {
+      gfx_scan_space(&at);
+      gfx_scan_fault(&at, fault, "%s %ld is outside 1..%d", f.what, (long)v, GFX_BMP_MAX_SIDE);
+      ok = false;
+    }
+  }
+  int32_t transparent = 0;
+  if (ok) ok = gfx_scan_field(&s, &transparent, INT32_MIN, INT32_MAX, fault, "the transparent index");
+  sheet->transparent = (uint8_t)(transparent & 0xFF);
+  return ok;
 }
 
 bool gfx_load_sprite_sheet(SpriteSheet* sheet, const char* folder, const char* name) {
@@ -139,9 +160,10 @@ bool gfx_load_sprite_sheet(SpriteSheet* sheet, const char* folder, const char* n
   size_t size = 0;
   char* text = gfx_read_text_at(path, &size, folder, "spr/%s.spr", name);
   if (!text) return false;
-  const bool ok = gfx_parse_sprite_desc(sheet, text, size);
+  TextFault fault;
+  const bool ok = gfx_parse_sprite_desc(sheet, text, size, &fault);
   SDL_free(text);
-  if (!ok) SDL_Log("bad sprite file %s", path);
+  if (!ok) SDL_Log("bad sprite file %s: %s", path, fault.text);
   return ok;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "gfx/bitmap.h"
+#include "gfx/text_scan.h"
 
 struct SpriteSheet {
   Bitmap bitmap;
@@ -24,14 +25,16 @@ struct SpriteSheet {
 };
 
 // Loads A/spr/N.bmp and A/spr/N.spr. Logs "cannot open %s" or
-// "bad sprite file %s" (after gfx_load_bmp's own messages); fields read
-// before a failure keep their values.
+// "bad sprite file %s: <where and why>" (after gfx_load_bmp's own messages);
+// fields read before a failure keep their values.
 bool gfx_load_sprite_sheet(SpriteSheet* sheet, const char* folder, const char* name);
 // Reads the description line held in data (size bytes, no terminator
 // needed) into the sheet's frame fields; false unless all four numbers are
 // there and the count and the frame's sides are 1..GFX_BMP_MAX_SIDE (a
-// number beyond that bound is damage and reads as 0).
-bool gfx_parse_sprite_desc(SpriteSheet* sheet, const char* data, size_t size);
+// number beyond that bound is damage and reads as 0). On failure, fault
+// (when given) says which number is wrong and where.
+bool gfx_parse_sprite_desc(SpriteSheet* sheet, const char* data, size_t size,
+                           TextFault* fault = nullptr);
 
 // The frame's top-left pixel lands at (x, y).
 void gfx_draw_sprite(const SpriteSheet* sheet, int frame, int x, int y);

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/log.h"
+
 namespace {
 
 bool is_space(char c) {
@@ -72,6 +74,66 @@ bool gfx_scan_line(TextScan* s, const char** line, size_t* len) {
   return true;
 }
 
+int gfx_scan_line_number(const TextScan* s) {
+  TextScan at = *s;
+  gfx_scan_space(&at);
+  int line = 1;
+  for (const char* c = at.begin; c && c < at.p; c++) line += *c == '\n' ? 1 : 0;
+  return line;
+}
+
+bool gfx_scan_at_end(const TextScan* s) {
+  TextScan at = *s;
+  gfx_scan_space(&at);
+  return at.p >= at.end;
+}
+
+void gfx_scan_fault(const TextScan* s, TextFault* fault, const char* fmt, ...) {
+  if (!fault) return;
+  const size_t n = plat_format(fault->text, sizeof fault->text, "line %d: ", gfx_scan_line_number(s));
+  va_list ap;
+  va_start(ap, fmt);
+  plat_vformat(fault->text + n, sizeof fault->text - n, fmt, ap);
+  va_end(ap);
+}
+
+bool gfx_scan_field(TextScan* s, int32_t* out, int32_t lo, int32_t hi, TextFault* fault,
+                    const char* what_fmt, ...) {
+  gfx_scan_space(s);
+  const TextScan at = *s;
+  int32_t v = 0;
+  const bool read = gfx_scan_int(s, &v);
+  if (read && v >= lo && v <= hi) {
+    *out = v;
+    return true;
+  }
+  if (!fault) return false;
+  char what[64];
+  va_list ap;
+  va_start(ap, what_fmt);
+  plat_vformat(what, sizeof what, what_fmt, ap);
+  va_end(ap);
+  if (read)
+    gfx_scan_fault(&at, fault, "%s %ld is outside %ld..%ld", what, (long)v, (long)lo, (long)hi);
+  else if (gfx_scan_at_end(&at))
+    plat_format(fault->text, sizeof fault->text, "the file ends before %s", what);
+  else {
+    // What stands there instead, as far as it goes (at most 16 bytes, the
+    // unprintable ones as "?"): the place is then easy to find.
+    TextScan token = at;
+    const char* word;
+    size_t len;
+    gfx_scan_token(&token, &word, &len);
+    char shown[17];
+    size_t n = 0;
+    for (; n < len && n < sizeof shown - 1; n++)
+      shown[n] = word[n] >= 0x20 && word[n] < 0x7F && word[n] != '"' ? word[n] : '?';
+    shown[n] = '\0';
+    gfx_scan_fault(&at, fault, "%s is \"%s\", not a number", what, shown);
+  }
+  return false;
+}
+
 char* gfx_read_text_at(char (&path)[PLAT_PATH_BYTES], size_t* size, const char* folder,
                        const char* name_fmt, ...) {
   va_list ap;
@@ -83,7 +145,11 @@ char* gfx_read_text_at(char (&path)[PLAT_PATH_BYTES], size_t* size, const char* 
   if (text) return text;
   if (why == PLAT_CANNOT_OPEN)
     SDL_Log("cannot open %s", path);
-  else
+  else if (why == PLAT_NOT_REGULAR)
+    plat_log("cannot open %s: %s", path, why);  // as plat_log_cannot_load does
+  else if (why == PLAT_CANNOT_READ || why == PLAT_TEXT_TOO_LONG)
     SDL_Log("cannot read %s: %s", path, why);
+  else
+    SDL_Log("cannot open %s: %s", path, why);
   return nullptr;
 }

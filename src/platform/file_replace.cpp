@@ -21,15 +21,19 @@
 namespace {
 
 // Names of new files: the process and a count, so that two programs (or
-// two writes of one) never share one.
+// two writes of one, from two threads even) never share one.
 struct PlatReplaceState {
-  unsigned next;
+  SDL_AtomicInt next;
 };
 PlatReplaceState plat_replace_state;
 
 // Tries this many names before giving up: each one taken is a leftover of a
 // process that had the same id, or a name planted there.
 constexpr int NEW_NAME_TRIES = 64;
+#if defined(_WIN32)
+// Tries of a rename that Windows refused for the moment (about 100 ms).
+constexpr int RENAME_TRIES = 50;
+#endif
 
 unsigned long process_id() {
 #if defined(_WIN32)
@@ -61,7 +65,8 @@ PlatReplaceResult plat_replace_file(const char* path, const void* data, size_t s
   char tmp[PLAT_PATH_BYTES];
   int fd = -1;
   for (int i = 0; i < NEW_NAME_TRIES && fd < 0; i++) {
-    if (!plat_path(tmp, "%s.tmp-%lu-%u", path, process_id(), plat_replace_state.next++)) {
+    const unsigned n = (unsigned)SDL_AddAtomicInt(&plat_replace_state.next, 1);
+    if (!plat_path(tmp, "%s.tmp-%lu-%u", path, process_id(), n)) {
       *why = "path too long";
       return PLAT_REPLACE_NO_FILE;
     }
@@ -114,7 +119,17 @@ PlatReplaceResult plat_replace_file(const char* path, const void* data, size_t s
   }
   // SDL_RenamePath replaces an existing file in one step on Windows too
   // (MoveFileEx with MOVEFILE_REPLACE_EXISTING), as rename does elsewhere.
-  if (!SDL_RenamePath(tmp, path)) {
+  bool renamed = SDL_RenamePath(tmp, path);
+#if defined(_WIN32)
+  // There the name is refused for a moment while another program has the
+  // old file open or is putting its own in place (a second game writing the
+  // same file): a few more tries, a few milliseconds apart, get through.
+  for (int i = 0; i < RENAME_TRIES && !renamed; i++) {
+    SDL_Delay(2);
+    renamed = SDL_RenamePath(tmp, path);
+  }
+#endif
+  if (!renamed) {
     *why = SDL_GetError();
     if (!(*why)[0]) *why = "rename failed";
     std::remove(tmp);

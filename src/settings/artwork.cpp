@@ -147,11 +147,13 @@ bool holds_anything(const char* folder) {
 }
 
 // packs/<key> inside the artwork folder, for a selected pack, when it holds
-// a file named like name (relative to the pack).
+// a file named like name (relative to the pack). Anything there counts,
+// even what cannot be read (a named pipe, a link to nothing): the pack's
+// file is then refused with its own line, never passed over in silence.
 bool pack_holds(char (&pack)[PLAT_PATH_BYTES], const char* name) {
   char probe[PLAT_PATH_BYTES];
   return plat_join_path(pack, art_folder, "packs/%s", PACK_KEYS[art_pack]) &&
-         plat_join_path(probe, pack, "%s", name) && plat_file_exists(probe);
+         plat_join_path(probe, pack, "%s", name) && plat_file_present(probe);
 }
 
 }  // namespace

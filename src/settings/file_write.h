@@ -4,7 +4,15 @@
 #pragma once
 #include <cstddef>
 
-// Writes size bytes to path through "<path>.tmp" and a rename.
+// Writes size bytes to path through a new file of this process's own and a
+// rename (plat_replace_file, durable).
 // False (and the old file untouched) when any step fails; then one log line
 // (shown on the diagnostics page) says "cannot write PATH: REASON".
 bool cfg_replace_file(const char* path, const void* data, size_t size);
+
+// A player's file that is there but cannot be read whole (too long, not
+// readable, not a regular file) is renamed to "<path>.damaged" before
+// anything writes a new one over it; what names the file in the log line
+// ("scores.txt"), why says what is wrong with it. False when it could not
+// be moved (the line says so).
+bool cfg_move_aside(const char* path, const char* what, const char* why);

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/log.h"
+#include "platform/path.h"
 #include "platform/text.h"
 #include "settings/file_write.h"
 
@@ -53,8 +55,14 @@ void read_remembered(char (&out)[PLAT_PATH_BYTES]) {
   out[0] = '\0';
   char path[PLAT_PATH_BYTES];
   if (!remembered_file(path)) return;
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return;
+  const char* why = PLAT_CANNOT_OPEN;
+  FILE* f = plat_open_regular(path, &why);
+  if (!f) {
+    // Not there is the usual case; anything else in its place is refused
+    // without waiting on it, and said.
+    if (why != PLAT_CANNOT_OPEN) plat_log("cannot read %s: %s", path, why);
+    return;
+  }
   if (!std::fgets(out, (int)sizeof out, f)) out[0] = '\0';
   // A line that filled the buffer and goes on past it is a cut path.
   const size_t n = std::strlen(out);
@@ -114,6 +122,10 @@ bool art_folder_writable(const char* path) {
   char test[PLAT_PATH_BYTES];
   // A path too long for the test file's name cannot be checked.
   if (!plat_join_path(test, path, ".write-test")) return false;
+  // Whatever a run that ended early left there goes first: writing into a
+  // named pipe would wait for a reader, and into a link would write
+  // elsewhere.
+  std::remove(test);
   FILE* f = std::fopen(test, "wb");
   if (!f) return false;
   std::fclose(f);

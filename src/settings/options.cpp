@@ -103,9 +103,11 @@ void cfg_read_options(const char* folder) {
   const char* why = PLAT_CANNOT_OPEN;
   char* text = plat_read_text_file(path, &size, &why);
   if (!text) {
-    // No file is the first start; a file that cannot be read (or never
-    // ends) is refused whole and the settings keep their defaults.
-    if (why != PLAT_CANNOT_OPEN) SDL_Log("cannot read %s: %s", path, why);
+    // No file is the first start. A file that cannot be read whole (too
+    // long, not readable, not a regular file) is refused, and moved aside
+    // before the next write of the settings replaces it; the settings keep
+    // what they hold.
+    if (why != PLAT_CANNOT_OPEN) cfg_move_aside(path, "options.txt", why);
     return;
   }
   // A longer line arrives in 255-byte pieces, each read as a line of its own.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "gfx/text_scan.h"
+#include "platform/log.h"
 #include "platform/path.h"
 #include "platform/text.h"
 #include "settings/scores.h"
@@ -32,10 +33,12 @@ void free_items(PageItem* items, int count) {
 
 // Reads folder/name whole into a fresh block (SDL_free); null when the path
 // is too long, the file cannot be opened or it is longer than any real file.
-// The path is left in path for messages; quiet says nothing of a missing file.
-char* read_in(char (&path)[PLAT_PATH_BYTES], size_t* size, bool quiet, const char* folder,
+// The path is left in path for messages. An optional file says nothing when
+// it is not there, and is skipped with a line when it is there but cannot
+// be read.
+char* read_in(char (&path)[PLAT_PATH_BYTES], size_t* size, bool optional, const char* folder,
               const char* name_fmt, ...) PLAT_PRINTF(5, 6);
-char* read_in(char (&path)[PLAT_PATH_BYTES], size_t* size, bool quiet, const char* folder,
+char* read_in(char (&path)[PLAT_PATH_BYTES], size_t* size, bool optional, const char* folder,
               const char* name_fmt, ...) {
   va_list ap;
   va_start(ap, name_fmt);
@@ -43,11 +46,18 @@ char* read_in(char (&path)[PLAT_PATH_BYTES], size_t* size, bool quiet, const cha
   va_end(ap);
   const char* why = PLAT_CANNOT_OPEN;
   char* text = fits ? plat_read_text_file(path, size, &why) : nullptr;
-  if (!text && why != PLAT_CANNOT_OPEN)
-    SDL_Log("cannot read %s: %s", path, why);
-  else if (!text && !quiet)
-    SDL_Log("cannot open %s", path);
-  return text;
+  if (text) return text;
+  const bool read_failed = why == PLAT_CANNOT_READ || why == PLAT_TEXT_TOO_LONG;
+  if (why == PLAT_CANNOT_OPEN) {
+    if (!optional) SDL_Log("cannot open %s", path);
+  } else if (optional) {
+    plat_log("skipping %s: %s", path, why);
+  } else if (why == PLAT_NOT_REGULAR) {
+    plat_log("cannot open %s: %s", path, why);
+  } else {
+    SDL_Log(read_failed ? "cannot read %s: %s" : "cannot open %s: %s", path, why);
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -170,8 +180,11 @@ bool art_load_page(const char* folder, const char* name, Page* page) {
   page->item_count = count;
   if (count == 0) SDL_Log("%s has no lines I can read", path);
 
+  // The pictures run from _img0 to the first that is not there. One that is
+  // there but does not load (a link to nothing, a file that cannot be read,
+  // a damaged picture) ends them too, with its line.
   for (int n = 0; n < PAGE_IMAGES; n++) {
-    if (!plat_join_path(path, folder, "%s_img%d.bmp", name, n) || !plat_file_exists(path) ||
+    if (!plat_join_path(path, folder, "%s_img%d.bmp", name, n) || !plat_file_present(path) ||
         !gfx_load_bmp(&page->images[n], path))
       break;
     page->image_count = n + 1;

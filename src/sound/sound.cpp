@@ -37,18 +37,22 @@ uint64_t now_ms() { return snd_bank.now(); }
 // The stream has drained (or there is none).
 bool drained(SDL_AudioStream* s) { return !s || SDL_GetAudioStreamQueued(s) <= 0; }
 
-// Loads one clip from folder/snd/<name>.wav unless the file is not there
-// (or its path is too long to be there).
+// Loads one clip from folder/snd/<name>.wav. A file that is not there (or
+// whose path is too long to be there) leaves the clip as it was, so that a
+// pack can replace some sounds and keep the others; so does one that is
+// there but cannot be opened (a link to nothing, a folder, a device), with
+// a line that says what is wrong with it.
 void load_clip(SoundClip* clip, const char* folder, const char* name) {
   char path[PLAT_PATH_BYTES];
-  if (!plat_join_path(path, folder, "snd/%s.wav", name) || !plat_file_exists(path)) return;
-  if (clip->loaded || clip->data) SDL_free(clip->data);
-  *clip = SoundClip{};
-  SDL_IOStream* io = SDL_IOFromFile(path, "rb");
+  if (!plat_join_path(path, folder, "snd/%s.wav", name) || !plat_file_present(path)) return;
+  const char* why = PLAT_CANNOT_OPEN;
+  SDL_IOStream* io = plat_io_open_regular(path, &why);
   if (!io) {
-    SDL_Log("cannot load %s: %s", path, "cannot open the file");
+    plat_log_cannot_load(path, why);
     return;
   }
+  if (clip->loaded || clip->data) SDL_free(clip->data);
+  *clip = SoundClip{};
   snd_load_wav_io(clip, io, path);
 }
 

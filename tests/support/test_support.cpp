@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#endif
 
 #include "platform/platform.h"
 #include "platform/screen.h"
@@ -58,6 +63,30 @@ SDL_JoystickID attach_test_pad(const char* name) {
   desc.nbuttons = SDL_GAMEPAD_BUTTON_COUNT;
   desc.name = name;
   return SDL_AttachVirtualJoystick(&desc);
+}
+
+LittleRoom::LittleRoom(size_t bytes) : old_limit(0), old_handler(nullptr) {
+#if defined(_WIN32)
+  (void)bytes;
+#else
+  // Past the limit a write fails with EFBIG instead of ending the process.
+  old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  old_limit = limit.rlim_cur;
+  limit.rlim_cur = bytes;
+  setrlimit(RLIMIT_FSIZE, &limit);
+#endif
+}
+
+LittleRoom::~LittleRoom() {
+#if !defined(_WIN32)
+  rlimit limit;
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = old_limit;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  std::signal(SIGXFSZ, old_handler);
+#endif
 }
 
 }  // namespace vt

@@ -23,7 +23,7 @@ std::string demo_artwork_folder() {
 }
 
 bool game_headless_up(const std::string& folder, const std::string& scores_folder,
-                      std::string* error) {
+                      std::string* error, int pack) {
   if (!SDL_getenv("SDL_VIDEO_DRIVER")) SDL_setenv_unsafe("SDL_VIDEO_DRIVER", "offscreen", 1);
   if (!SDL_getenv("SDL_AUDIO_DRIVER")) SDL_setenv_unsafe("SDL_AUDIO_DRIVER", "dummy", 1);
   if (!SDL_WasInit(SDL_INIT_VIDEO) && !SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS)) {
@@ -38,6 +38,7 @@ bool game_headless_up(const std::string& folder, const std::string& scores_folde
     *error = "no complete artwork in " + where;
     return false;
   }
+  if (pack > 0) art_set_pack(pack);
   if (!scores_folder.empty()) plat_copy(art_folder, sizeof art_folder, scores_folder.c_str());
   cfg_options = cfg_default_options();
   cfg_options.keyboard = true;

@@ -12,9 +12,11 @@ namespace vt {
 // (the build's demo artwork when folder is empty); the program clock
 // simulated; the default options with the keyboard on. Scores are written
 // into scores_folder when it is not empty (art_folder is pointed there
-// after loading). Returns false with a message in *error.
+// after loading). A pack (1..3) is then chosen as the options would choose
+// it, so that its sheets and sounds are the ones played with. Returns false
+// with a message in *error.
 bool game_headless_up(const std::string& folder, const std::string& scores_folder,
-                      std::string* error);
+                      std::string* error, int pack = 0);
 // The build's demo artwork folder (BUILD/demo/artwork beside the program).
 std::string demo_artwork_folder();
 
