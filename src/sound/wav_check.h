@@ -8,7 +8,8 @@ struct SDL_IOStream;
 // Walks the RIFF chunks from io's current position (the start of the file)
 // up to the "data" chunk: every chunk must fit in the file, "fmt " must come
 // first with at least its 16 bytes and a format a stream can play (1..8
-// channels, 1..384000 frames a second), and there must be a "data" chunk. Null
-// when the sound may be loaded, else the reason it may not. The stream is
-// left at an unspecified position.
+// channels) at a rate a sound of the game can have (4000..192000 frames a
+// second), and there must be a "data" chunk. Null when the sound may be
+// loaded, else the reason it may not (valid until the next call). The
+// stream is left at an unspecified position.
 const char* snd_check_wav(SDL_IOStream* io);
