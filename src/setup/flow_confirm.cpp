@@ -77,7 +77,7 @@ bool setup_confirm_zip(const char* zip_path) {
     const SetupAnswer answer = setup_confirm_pass(path_line);
     if (answer != SETUP_WAITING) return answer == SETUP_YES;
     plat_pump_events();
-    plat_wait_ms(16);
+    plat_idle();
   }
 }
 
