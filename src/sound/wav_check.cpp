@@ -14,12 +14,6 @@ uint32_t le32(const uint8_t* p) {
 }
 
 constexpr uint32_t MAX_CHANNELS = 8;
-// The artwork's sounds play at 11, 22 or 44 kHz (the old machine's rates,
-// 5.5 kHz at the least). A rate far outside them is damage, not a sound:
-// one sample a second would make a one-second effect last hours, and every
-// wait on it with it.
-constexpr uint32_t MIN_RATE = 4000;
-constexpr uint32_t MAX_RATE = 192000;
 
 // The reason of a refused rate, with the rate in it.
 char rate_reason[96];
@@ -51,10 +45,10 @@ const char* snd_check_wav(SDL_IOStream* io) {
       const uint32_t channels = (uint32_t)format[2] | (uint32_t)format[3] << 8;
       const uint32_t rate = le32(format + 4);
       if (channels < 1 || channels > MAX_CHANNELS) return "damaged sound format";
-      if (rate < MIN_RATE || rate > MAX_RATE) {
+      if (rate < SND_MIN_RATE || rate > SND_MAX_RATE) {
         plat_format(rate_reason, sizeof rate_reason,
                     "a sample rate of %lu Hz, outside the %lu..%lu Hz a sound can have",
-                    (unsigned long)rate, (unsigned long)MIN_RATE, (unsigned long)MAX_RATE);
+                    (unsigned long)rate, (unsigned long)SND_MIN_RATE, (unsigned long)SND_MAX_RATE);
         return rate_reason;
       }
       have_format = true;
