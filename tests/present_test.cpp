@@ -193,7 +193,12 @@ TEST_F(Present, AFrameAlreadyShownIsNotPresentedAgain) {
       {"a pixel of the backdrop", [&] { pixels[9] = 201; }, true},
       {"the frame's rings", [&] { plat_set_screen_frame(rings, true); }, true},
       {"the rings set again", [&] { plat_set_screen_frame(rings, true); }, false},
-      {"the cursor on", [] { plat_show_cursor(1); }, true},
+      {"the cursor on",
+       [] {
+         SDL_WarpMouseInWindow(plat_video.window, 50.5f, 60.5f);
+         plat_show_cursor(1);
+       },
+       true},
       {"the pointer moved", [] { SDL_WarpMouseInWindow(plat_video.window, 300.5f, 200.5f); }, true},
       {"the pointer where it was", [] { SDL_WarpMouseInWindow(plat_video.window, 300.5f, 200.5f); },
        false},
