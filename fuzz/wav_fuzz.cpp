@@ -1,6 +1,7 @@
 // The sound loader on any bytes, chunk check included: it may refuse, but
 // never asks for more than the bytes can hold, and a sound it takes has a
-// format SDL can stream and a length it can measure.
+// format SDL can stream, a rate a sound of the game can have and a length
+// it can measure.
 #include <SDL3/SDL.h>
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "alloc_watch.h"
 #include "sound/sound.h"
+#include "sound/wav_check.h"
 
 namespace {
 void quiet(void*, int, SDL_LogPriority, const char*) {}
@@ -30,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (clip.loaded || clip.data) std::abort();
     return 0;
   }
-  if (!clip.loaded || clip.audio.channels < 1 || clip.audio.freq < 1) std::abort();
+  if (!clip.loaded || clip.audio.channels < 1) std::abort();
+  if (clip.audio.freq < (int)SND_MIN_RATE || clip.audio.freq > (int)SND_MAX_RATE) std::abort();
   snd_duration_ms(clip);
   SDL_free(clip.data);
   return 0;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "game/pacing.h"
 #include "game_fixture.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
@@ -75,6 +76,75 @@ TEST_F(Loop, FramesComeEvery33MillisecondsAndCatchUp) {
   EXPECT_EQ(t[6], t[5]);
   EXPECT_EQ(t[7] - t[6], 33u);
   EXPECT_EQ(t[8] - t[7], 33u);
+}
+
+// A wave's end runs interlude frames inside a play frame; they keep the play
+// loop's grid, and the play frame after them comes one frame after the last
+// of them, on the same grid, not at once.
+TEST_F(Loop, InterludeFramesAndThePlayFramesAfterThemKeepOneGrid) {
+  gt::fresh_game(2);
+  cfg_options.cheat[CHEAT_M_ENDS_WAVE] = true;
+  std::vector<uint64_t> play, interlude;
+  uint64_t last_interlude_shown = 0;
+  use_hooks([&] { play.push_back(plat_now_ms()); },
+            [&](bool in_interlude) {
+              if (in_interlude) {
+                interlude.push_back(plat_now_ms());
+                last_interlude_shown = plat_now_ms();
+                plat_input_seam_hold_key(SDL_SCANCODE_M, false);
+                return;
+              }
+              // M ends the wave in the third frame.
+              plat_input_seam_hold_key(SDL_SCANCODE_M, play.size() == 2);
+              if (play.size() == 8) game.quit = 1;
+            });
+  EXPECT_FALSE(game_play_loop());
+  ASSERT_EQ(play.size(), 8u);
+  ASSERT_GT(interlude.size(), 20u);
+  const uint64_t origin = play[0];
+  for (uint64_t t : play) EXPECT_EQ((t - origin) % 33, 0u) << t - origin;
+  for (uint64_t t : interlude) EXPECT_EQ((t - origin) % 33, 0u) << t - origin;
+  // The first interlude frame runs inside the third play frame, at its
+  // moment; the fourth play frame follows the last interlude frame's wait.
+  EXPECT_EQ(interlude.front(), play[3 - 1]);
+  EXPECT_EQ(play[3], last_interlude_shown + 2 * 33);
+  for (size_t i = 4; i < play.size(); i++) EXPECT_EQ(play[i] - play[i - 1], 33u);
+  EXPECT_EQ(game_pacing.worst_ns, 0u);
+  EXPECT_EQ(game_pacing.caught_up, 0u);
+}
+
+// A wait in play on a sound whose file claims a long time runs interlude
+// frames only until SND_WAIT_MAX_MS have passed.
+TEST_F(Loop, AWaitOnASoundEndsWithItOrAtTheBound) {
+  const SoundClip saved = snd_bank.clips[156];
+  const struct {
+    uint64_t sound_ms;
+    uint32_t frames;
+  } cases[] = {
+      {2000, 61},       // frames while less than 2000 ms have passed: 0, 33 .. 1980
+      {60000, 273},     // 0 .. 8976: the bound
+      {3600000, 273},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sound_ms);
+    gt::fresh_game(1);
+    SoundClip clip{};
+    clip.audio = {SDL_AUDIO_U8, 1, 22050};
+    clip.length = (uint32_t)(22050 * c.sound_ms / 1000);
+    clip.data = (uint8_t*)SDL_calloc(1, clip.length);
+    clip.loaded = clip.data != nullptr;
+    ASSERT_TRUE(clip.loaded);
+    snd_bank.clips[156] = clip;
+    game.frame_deadline_ns = 0;
+    const uint64_t from = plat_now_ms();
+    const uint32_t before = game_pacing.interludes;
+    game_wait_sound(156);
+    EXPECT_EQ(game_pacing.interludes - before, c.frames);
+    EXPECT_EQ(plat_now_ms() - from, 33u * c.frames);
+    snd_stop_all();
+    SDL_free(clip.data);
+  }
+  snd_bank.clips[156] = saved;
 }
 
 TEST_F(Loop, EscapeHeldLeavesTheGame) {

@@ -56,17 +56,17 @@ TEST(Pacing, CountsFramesCaughtUpDroppedAndLateness) {
                "467.00 ms");
 }
 
-// On the real clock the sleep wakes early and spins the rest: it never
-// returns before the moment, and a moment already past costs nothing.
+// On the real clock the one sleep never returns before its moment, to the
+// nanosecond, and a moment already past costs nothing.
 TEST(Pacing, TheRealClocksSleepNeverEndsBeforeItsMoment) {
   plat_use_real_clock();
-  for (uint64_t ahead : {0, 1, 2, 5}) {
-    const uint64_t moment = plat_now_ms() + ahead;
-    plat_sleep_until_ms(moment);
-    EXPECT_GE(plat_now_ns(), moment * 1000000) << ahead;
+  for (uint64_t ahead_ns : {0, 1, 250000, 1000000, 2500000, 5000000}) {
+    const uint64_t moment = plat_now_ns() + ahead_ns;
+    plat_sleep_until_ns(moment);
+    EXPECT_GE(plat_now_ns(), moment) << ahead_ns;
   }
   const uint64_t before = plat_now_ns();
-  plat_sleep_until_ms(1);  // long past
+  plat_sleep_until_ns(1);  // long past
   EXPECT_LT(plat_now_ns() - before, 100000000u);
 }
 

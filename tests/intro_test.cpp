@@ -99,4 +99,35 @@ TEST_F(Intro, LeftAloneTheCyclingLastsAsLongAsTheTitleMusic) {
   EXPECT_LT(cycling_ended, 4000 + music + 1500);
 }
 
+// A sound whose file claims a long time (a damaged one at a plausible rate)
+// holds a wait on it no longer than SND_WAIT_MAX_MS; a real one is waited
+// out to its end.
+TEST_F(Intro, TheFlashWaitsForItsSoundButNoLongerThanTheBound) {
+  const SoundClip saved = snd_bank.clips[128];
+  const struct {
+    uint64_t sound_ms;
+    uint64_t flash_ms;  // how long ui_flash then takes
+  } cases[] = {
+      {2000, 2000},                // the sound outlasts the fades: it sets the length
+      {60000, 83 + 420 + 9000},    // five ticks, 60 fade steps, then the bound
+      {3600000, 83 + 420 + 9000},  // an hour
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.sound_ms);
+    SoundClip clip{};
+    clip.audio = {SDL_AUDIO_U8, 1, 22050};
+    clip.length = (uint32_t)(22050 * c.sound_ms / 1000);
+    clip.data = (uint8_t*)SDL_calloc(1, clip.length);
+    clip.loaded = clip.data != nullptr;
+    ASSERT_TRUE(clip.loaded);
+    snd_bank.clips[128] = clip;
+    const uint64_t from = vt::screen_script_now();
+    ui_flash();
+    EXPECT_EQ(vt::screen_script_now() - from, c.flash_ms);
+    snd_stop_all();
+    SDL_free(clip.data);
+  }
+  snd_bank.clips[128] = saved;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "gfx/bitmap.h"
@@ -240,6 +241,65 @@ TEST_F(Present, EitherByteOrderShowsTheSameColours) {
   plat_show_cursor(0);
   plat_cursor.width = 0;
   ASSERT_TRUE(plat_make_frame_textures(was));
+}
+
+// A present puts a frame on the window only when something it shows has
+// changed since the last one; each change of what it draws from counts.
+TEST_F(Present, AFrameAlreadyShownIsNotPresentedAgain) {
+  std::vector<uint8_t> pixels(8 * 8, 200);
+  Bitmap tile{8, 8, pixels.data(), {}};
+  const uint8_t rings[7] = {10, 11, 12, 13, 14, 15, 16};
+  plat_cursor = {};
+  plat_cursor.width = plat_cursor.height = 2;
+  for (uint32_t& p : plat_cursor.pixels) p = 0xFFFF0000u;
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool presents;
+  } cases[] = {
+      {"nothing", [] {}, false},
+      {"a pixel of the screen", [] { plat_screen[SCREEN_PIXELS - 1] ^= 1; }, true},
+      {"a palette entry", [] { plat_palette[0].r ^= 0x100; }, true},
+      {"a palette entry below the 8 bits shown", [] { plat_palette[0].r ^= 1; }, false},
+      {"the window's size", [] { SDL_SetWindowSize(plat_video.window, 1920, 1080); }, true},
+      {"the same size again", [] {}, false},
+      {"a backdrop", [&] { plat_set_backdrop(&tile); }, true},
+      {"a pixel of the backdrop", [&] { pixels[9] = 201; }, true},
+      {"the frame's rings", [&] { plat_set_screen_frame(rings, true); }, true},
+      {"the rings set again", [&] { plat_set_screen_frame(rings, true); }, false},
+      {"the cursor on",
+       [] {
+         SDL_WarpMouseInWindow(plat_video.window, 50.5f, 60.5f);
+         plat_show_cursor(1);
+       },
+       true},
+      {"the pointer moved", [] { SDL_WarpMouseInWindow(plat_video.window, 300.5f, 200.5f); }, true},
+      {"the pointer where it was", [] { SDL_WarpMouseInWindow(plat_video.window, 300.5f, 200.5f); },
+       false},
+      {"the cursor's picture", [] { plat_cursor.pixels[0] = 0xFF00FF00u; }, true},
+      {"the cursor off", [] { plat_show_cursor(0); }, true},
+      {"the pointer moved with the cursor off",
+       [] { SDL_WarpMouseInWindow(plat_video.window, 100.5f, 100.5f); }, false},
+      {"the scale option", [] { cfg_options.scale = 1; }, true},
+      {"the window uncovered", [] { plat_present_invalidate(); }, true},
+  };
+  plat_show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    SDL_SyncWindow(plat_video.window);
+    SDL_PumpEvents();
+    const uint64_t before = plat_presents();
+    plat_show();
+    EXPECT_EQ(plat_presents() - before, c.presents ? 1u : 0u);
+    plat_show();
+    EXPECT_EQ(plat_presents() - before, c.presents ? 1u : 0u) << "shown again";
+  }
+  plat_show_cursor(0);
+  plat_cursor.width = 0;
+  plat_set_backdrop(nullptr);
+  plat_set_screen_frame(nullptr, false);
+  resize(640, 480);
 }
 
 }  // namespace

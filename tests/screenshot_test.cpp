@@ -12,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/png.h"
+#include "platform/screen.h"
 #include "platform/screenshot.h"
 #include "test_support.h"
 
@@ -305,9 +306,17 @@ TEST_F(Screenshot, F12WritesTheScreenAsShownAndSaysWhere) {
   ASSERT_EQ(r.pixels.size(), (size_t)SCREEN_PIXELS);
   EXPECT_EQ(std::memcmp(r.pixels.data(), plat_screen, SCREEN_PIXELS), 0);
 
-  // The note goes after its moment.
+  // The note is presented with the frame, and its going is a present of
+  // its own, although the screen's pixels stayed as they were.
+  plat_present_frame();
+  uint64_t before = plat_presents();
+  plat_present_frame();
+  EXPECT_EQ(plat_presents(), before) << "the same frame with the same note";
   plat_delay_ms(PLAT_NOTE_MS);
   EXPECT_EQ(plat_screen_note(), nullptr);
+  before = plat_presents();
+  plat_present_frame();
+  EXPECT_EQ(plat_presents(), before + 1) << "the note went without a present";
 }
 
 // Another press (within the same second too) makes another file; the

@@ -131,6 +131,44 @@ TEST_F(Sound, LoadsNumberedClipsAndMusicAndReloadKeepsWhatAFolderLacks) {
   EXPECT_EQ(snd_bank.clips[7].data, nullptr);
 }
 
+// A rate no sound of the game has is damage: one sample a second would make
+// a one-second sound last hours, and every wait on it with it.
+TEST_F(Sound, RatesNoSoundOfTheGameCanHaveAreRefusedWithTheirRate) {
+  make_snd_folder();
+  const struct {
+    int rate;
+    bool loads;
+  } cases[] = {{1, false},      {2, false},     {3999, false},   {4000, true},
+               {5564, true},    {11025, true},  {22255, true},   {44100, true},
+               {192000, true},  {192001, false}, {384000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rate);
+    const std::string path = dir.file("snd/20.wav");
+    vt::write_wav(path, c.rate, 1, 8, 4000);
+    SoundClip clip{};
+    vt::LogCapture log;
+    EXPECT_EQ(snd_load_wav_io(&clip, SDL_IOFromFile(path.c_str(), "rb"), path.c_str()), c.loads);
+    EXPECT_EQ(clip.loaded, c.loads);
+    if (c.loads) {
+      EXPECT_TRUE(log.lines.empty());
+      forget_clip(&clip);
+    } else {
+      EXPECT_TRUE(log.has_line("cannot load " + path + ": a sample rate of " + std::to_string(c.rate) +
+                               " Hz, outside the 4000..192000 Hz a sound can have"))
+          << (log.lines.empty() ? "(nothing)" : log.lines[0]);
+    }
+  }
+  // In the bank a refused sound is not loaded, so nothing waits on it.
+  vt::write_wav(dir.file("snd/20.wav"), 1, 1, 8, 24100);
+  {
+    vt::LogCapture quiet;
+    snd_load_bank(dir.path.c_str());
+  }
+  EXPECT_FALSE(snd_bank.clips[20].loaded);
+  snd_play(20);
+  EXPECT_FALSE(snd_is_playing(20));
+}
+
 TEST_F(Sound, TimingHoldsWithoutAudioAndBadNumbersAreIgnored) {
   make_snd_folder();
   vt::write_wav(dir.file("snd/3.wav"), 8000, 1, 8, 4000);  // 500 ms

@@ -261,6 +261,36 @@ TEST_F(TitleMenu, WithoutTheAttractModeTheTitleWaitsForever) {
   EXPECT_GE(vt::screen_script_now(), 120000u);
 }
 
+// The idle title costs nothing: once faded in it presents no frame and
+// wakes 30 times a second; a key tapped between two of those wakes is acted
+// on at once.
+TEST_F(TitleMenu, LeftAloneTheTitlePresentsNothingAndATapActsAtOnce) {
+  cfg_options.enh[ENH_ATTRACT] = false;
+  uint64_t presents = 0, passes = 0;
+  vt::screen_script_at(2000, [&] {
+    presents = plat_presents();
+    passes = plat_wait_passes();
+  });
+  vt::screen_script_at(12000, [&] {
+    presents = plat_presents() - presents;
+    passes = plat_wait_passes() - passes;
+  });
+  vt::screen_script_at(12345, [] {
+    vt::push_key(SDL_SCANCODE_RETURN);
+    SDL_Event up;
+    SDL_zero(up);
+    up.key.type = SDL_EVENT_KEY_UP;
+    up.key.windowID = SDL_GetWindowID(plat_video.window);
+    up.key.scancode = SDL_SCANCODE_RETURN;
+    SDL_PushEvent(&up);
+  });
+  EXPECT_EQ(run_menu(20000), MENU_PLAY);
+  EXPECT_EQ(presents, 0u);
+  EXPECT_LE(passes, 302u);
+  EXPECT_GE(vt::screen_script_now(), 12345u);
+  EXPECT_LE(vt::screen_script_now(), 12345u + 8);
+}
+
 TEST_F(TitleMenu, AnyInputPutsTheDemonstrationOff) {
   // Keys held and typed now and then keep the title from idling out.
   cfg_options.enh[ENH_ATTRACT] = true;

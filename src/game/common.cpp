@@ -21,6 +21,10 @@
 #include "settings/scores.h"
 #include "sound/sound.h"
 
+namespace {
+constexpr uint64_t INTERLUDE_RESTART_NS = 200000000;
+}  // namespace
+
 void game_throw_away_motion() {
   float dx, dy;
   plat_mouse_motion(&dx, &dy);
@@ -135,9 +139,13 @@ void game_move_objects() {
 }
 
 void game_interlude_frame() {
-  uint64_t now = plat_now_ms();
-  uint64_t d = game.interlude_deadline;
-  if (d == 0 || (d > now ? d - now : now - d) > 200) game.interlude_deadline = now;
+  // Inside a play frame the deadline is the next frame's, about a frame from
+  // now; one further off than 200 ms either way (none yet, or the last
+  // interlude long ago outside a play loop) starts again a frame from now.
+  const uint64_t next = plat_now_ns() + FRAME_NS;
+  const uint64_t d = game.frame_deadline_ns;
+  if (d == 0 || (d > next ? d - next : next - d) > INTERLUDE_RESTART_NS)
+    game.frame_deadline_ns = next;
   game.clock += TICKS_PER_FRAME;
   game.run_clock += TICKS_PER_FRAME;
   game.anim_count += 1;
@@ -164,12 +172,15 @@ void game_interlude_frame() {
   if (game.attract_mode && !game.quit && game_rec_quit(game_attract_should_end())) game.quit = 1;
   if (game_hooks.after_frame) game_hooks.after_frame(true);
   game_rec_frame_end();
-  game.interlude_deadline += FRAME_MS;
-  now = plat_now_ms();
-  if (game.interlude_deadline > now) plat_delay_ms((uint32_t)(game.interlude_deadline - now));
+  plat_sleep_until_ns(game.frame_deadline_ns);
+  game.frame_deadline_ns += FRAME_NS;
 }
 
 void game_wait_sound(int n) {
   snd_play(n);
-  while (!game.quit && game_rec_sound_playing(n)) game_interlude_frame();
+  // A sound that claims to last longer (a damaged file) ends its wait at the
+  // bound; a recording marks where the wait ended either way.
+  const uint64_t give_up = plat_now_ms() + SND_WAIT_MAX_MS;
+  while (!game.quit && game_rec_sound_playing(snd_is_playing(n) && plat_now_ms() < give_up))
+    game_interlude_frame();
 }

@@ -190,9 +190,8 @@ void game_draw() {
 void game_bonus_tally() {
   if (game.multiplier > 1) {
     game_wait_sound(154);
-    snd_play(151);
     game.bonus *= game.multiplier;
-    while (!game.quit && game_rec_sound_playing(151)) game_interlude_frame();
+    game_wait_sound(151);
     game.multiplier = 1;
   }
   while (game.bonus > 0 && !game.quit) {

@@ -27,6 +27,7 @@ constexpr int FIELD_ROWS = 30;
 constexpr int CELL_PX = 16;
 constexpr int FIELD_W = FIELD_COLS * CELL_PX;  // 432
 constexpr int FRAME_MS = 33;
+constexpr uint64_t FRAME_NS = (uint64_t)FRAME_MS * 1000000;
 constexpr int TICKS_PER_FRAME = 2;
 constexpr int OBJECT_SLOTS = 600;
 constexpr int WEAPON_FRAMES = 900;
@@ -190,7 +191,10 @@ struct GameState {
   int32_t pilot_choose_tick;
   float pilot_target_x, pilot_target_y;
   int32_t last_spawn_key;
-  uint64_t interlude_deadline;
+  // When the next frame is due, in nanoseconds of the program clock: the
+  // play loop and the interlude frames keep this one deadline, which moves
+  // on by exactly one frame at a time.
+  uint64_t frame_deadline_ns;
   int32_t shooter_frame;
   int32_t black_index;
 };
@@ -244,8 +248,11 @@ void game_show_points(int32_t x, int32_t y, int32_t points, bool bonus);
 void game_move_digit(GameObject* o);
 // Every active object moves one step, in slot order.
 void game_move_objects();
+// One frame inside a play frame's wait: everything moves and is drawn, then
+// it sleeps to the frame deadline and moves the deadline on.
 void game_interlude_frame();
-// Starts sound n and runs interlude frames until it ends or quit is set.
+// Starts sound n and runs interlude frames until it ends or quit is set, or
+// SND_WAIT_MAX_MS have passed.
 void game_wait_sound(int n);
 // Reads the mouse's motion and forgets it (no shooter to move).
 void game_throw_away_motion();

@@ -26,12 +26,13 @@ constexpr int NAME_MAX = 24;
 // field's right edge at 463, where a name of wide letters would run out.
 constexpr int NAME_ROOM = 463 - 3 - 210;
 
-// Pumps, presents and sleeps until sound n ends (or quit is set).
-void wait_for_sound(int n, uint32_t sleep_ms, bool stop_on_quit) {
-  while (snd_is_playing(n) && !(stop_on_quit && game.quit)) {
+// Waits, the window alive, until sound n ends (or quit is set), but no
+// longer than SND_WAIT_MAX_MS.
+void wait_for_sound(int n, bool stop_on_quit) {
+  const uint64_t give_up = plat_now_ms() + SND_WAIT_MAX_MS;
+  while (snd_is_playing(n) && !(stop_on_quit && game.quit) && plat_now_ms() < give_up) {
     plat_pump_events();
-    plat_present_frame();
-    plat_delay_ms(sleep_ms);
+    plat_idle_until_ns(snd_wake_ms(n, give_up) * 1000000);
   }
 }
 
@@ -42,19 +43,21 @@ void flash(int steps) {
   plat_wait_ticks(5);
   plat_fade_to_colour(steps, {0xffff, 0xffff, 0xffff});
   plat_fade_to_colour(steps, {0, 0, 0});
-  wait_for_sound(128, 2, false);
+  wait_for_sound(128, false);
 }
 
-// A wait of ms in which a click stops every sound and skips the jingle.
-void wait_skippable(uint64_t ms, uint32_t sleep_ms, bool* skipped) {
-  const uint64_t end = plat_now_ms() + ms;
-  while (plat_now_ms() < end) {
-    if (plat_take_click_any()) {
-      snd_stop_all();
-      *skipped = true;
-    }
-    plat_present_frame();
-    plat_delay_ms(sleep_ms);
+// One pass of a wait in which a click stops every sound and skips the
+// jingle; true while until (ns) is ahead.
+bool skippable_pass(uint64_t until, bool* skipped) {
+  if (plat_take_click_any()) {
+    snd_stop_all();
+    *skipped = true;
+  }
+  return plat_idle_until_ns(until);
+}
+
+void wait_skippable(uint64_t until, bool* skipped) {
+  while (skippable_pass(until, skipped)) {
   }
 }
 
@@ -162,7 +165,7 @@ void take_event(Entry* e, const SDL_Event& ev) {
 
 void wait_out_sound_148() {
   snd_play(148);
-  wait_for_sound(148, 8, false);
+  wait_for_sound(148, false);
 }
 
 }  // namespace
@@ -187,13 +190,16 @@ void game_over_sequence() {
 
   // A click cuts the jingle short; the picture still runs its time.
   bool skipped = false;
-  wait_skippable(997, 2, &skipped);
+  const uint64_t ms = 1000000;
+  wait_skippable(plat_now_ns() + 997 * ms, &skipped);
   for (int i = 0; i < ART_GAMEOVER_FRAMES; i++) {
-    wait_skippable(133, 2, &skipped);
+    wait_skippable(plat_now_ns() + 133 * ms, &skipped);
     gfx_draw_bitmap(&art.gameover_anim[i], 225, 99);
     plat_show();
   }
-  while (snd_is_playing(150) && !skipped) wait_skippable(8, 8, &skipped);
+  const uint64_t give_up = plat_now_ms() + SND_WAIT_MAX_MS;
+  while (snd_is_playing(150) && !skipped && plat_now_ms() < give_up)
+    skippable_pass(snd_wake_ms(150, give_up) * 1000000, &skipped);
 
   int row = -1;
   if (!game.cheated || game_cheat(CHEAT_KEEP_HIGH_SCORE))
@@ -244,16 +250,15 @@ void game_high_score_entry(int row) {
       if (!plat_window_takes(ev)) take_event(&e, ev);
     draw_entry(e);
     plat_show();
-    plat_present_frame();
-    plat_delay_ms(16);
     if (e.done) break;
+    plat_idle();
   }
 
   // A game left with Escape never shows the entry: its row is "Player",
   // not the name of the row it pushed down.
   plat_copy(hs.name, sizeof hs.name, e.length > 0 && !left_before ? e.text : "Player");
   snd_play(144);
-  wait_for_sound(144, 8, true);
+  wait_for_sound(144, true);
   const HighScore entered = hs;
   cfg_write_scores(art_folder);
   // Another game on the same folder may have put rows in since: the row

@@ -40,7 +40,7 @@
 
 namespace {
 
-constexpr uint64_t LATE_DROP_MS = 233;
+constexpr uint64_t LATE_DROP_NS = 233000000;
 
 void restart_music() {
   if (music_on) snd_start_music();
@@ -113,8 +113,7 @@ void pause_screen() {
       break;
     }
     plat_pump_events();
-    plat_present_frame();
-    plat_delay_ms(16);
+    plat_idle();
   }
   plat_clear_input();
   plat_show_cursor(0);
@@ -129,7 +128,7 @@ void pause_screen() {
 // until a new press (a click, a key, a pad button; not one held from play,
 // nor its repeats) or ten seconds.
 void show_ending() {
-  constexpr uint64_t ENDING_MS = 10000;
+  constexpr uint64_t ENDING_NS = 10000000000;
   snd_stop_music();
   plat_set_backdrop(nullptr);
   plat_set_screen_frame(nullptr, false);
@@ -139,11 +138,8 @@ void show_ending() {
   plat_fill_palette({0, 0, 0}, false);
   plat_fade_to_palette(art.ending.palette, 30);
   plat_clear_input();
-  const uint64_t end = plat_now_ms() + ENDING_MS;
-  while (plat_now_ms() < end) {
-    if (plat_take_press()) break;
-    plat_present_frame();
-    plat_delay_ms(16);
+  const uint64_t end = plat_now_ns() + ENDING_NS;
+  while (!plat_take_press() && plat_idle_until_ns(end)) {
   }
 }
 
@@ -247,7 +243,11 @@ namespace {
 
 // The loop itself; game_play_loop measures it.
 bool play_loop() {
-  uint64_t deadline = plat_now_ms();
+  // The one deadline of the play frames and of the interlude frames inside
+  // them, in nanoseconds: it moves on by exactly one frame, and after
+  // interlude frames the next play frame keeps to their grid.
+  uint64_t& deadline = game.frame_deadline_ns;
+  deadline = plat_now_ns();
   plat_pump_events();
   if (game_rec_quit(plat_key_held(SDL_SCANCODE_ESCAPE))) {
     game.quit = 1;
@@ -259,27 +259,23 @@ bool play_loop() {
     // moment; its own reads of the keys take what came in meanwhile. One
     // sleep to the moment: waking every millisecond to look cost more of a
     // core than the frame itself.
-    plat_sleep_until_ms(deadline);
-    const uint64_t now = plat_now_ms();
-    const uint64_t late_ns = plat_now_ns() - deadline * 1000000;
-    const bool caught_up = now >= deadline + FRAME_MS;
-    if (now > deadline + LATE_DROP_MS) {
-      game_pacing_dropped((uint32_t)((now - deadline) / FRAME_MS));
+    plat_sleep_until_ns(deadline);
+    const uint64_t now = plat_now_ns();
+    const uint64_t late_ns = now > deadline ? now - deadline : 0;
+    const bool caught_up = late_ns >= FRAME_NS;
+    if (late_ns > LATE_DROP_NS) {
+      game_pacing_dropped((uint32_t)(late_ns / FRAME_NS));
       deadline = now;
     } else {
-      deadline += FRAME_MS;
+      deadline += FRAME_NS;
     }
     if (plat_pause_requested()) {
       pause_screen();
-      deadline = plat_now_ms();
+      deadline = plat_now_ns();
     } else {
       game_pacing_frame(late_ns, caught_up);
-      const uint32_t interludes = game_pacing.interludes;
       int over = game_play_frame();
       if (over) return over == 2;
-      // Interlude frames inside this one (a wave's end, a lost shooter)
-      // kept their own pace; the next frame follows the last of them.
-      if (game_pacing.interludes != interludes) deadline = plat_now_ms();
     }
     plat_pump_events();
     // Escape held, or seen by an interlude frame of this one, leaves.

@@ -266,7 +266,7 @@ uint64_t game_state_hash() {
   GameState g;
   std::memcpy(&g, &game, sizeof g);
   g.attract_start_ms = 0;
-  g.interlude_deadline = 0;
+  g.frame_deadline_ns = 0;
   Hasher h;
   h.mix(&g, sizeof g);
   h.mix(game_objects, sizeof game_objects);
@@ -412,7 +412,7 @@ uint8_t game_rec_spawn_key(uint8_t live) {
   return live;
 }
 
-bool game_rec_sound_playing(int n) {
+bool game_rec_sound_playing(bool live) {
   if (game_rec.mode == GAME_REC_PLAY) {
     if (take_leave()) return false;
     const int e = peek();
@@ -426,12 +426,11 @@ bool game_rec_sound_playing(int n) {
     }
     return true;
   }
-  const bool playing = snd_is_playing(n);
   if (game_rec.mode == GAME_REC_RECORD) {
     note_quit();
-    if (!playing) write_event(ENTRY_WAIT_END);
+    if (!live) write_event(ENTRY_WAIT_END);
   }
-  return playing;
+  return live;
 }
 
 bool game_rec_quit(bool live) {

@@ -132,8 +132,10 @@ bool game_rec_fire(bool live);
 uint8_t game_rec_spawn_key(uint8_t live);
 bool game_rec_key_m(bool live);
 bool game_rec_key_n(bool live);
-// Whether sound n still plays in a wait that runs interlude frames.
-bool game_rec_sound_playing(int n);
+// Whether a wait that runs interlude frames goes on: live says whether its
+// sound still plays (and its time is not up) when playing or recording;
+// played back, the recording says where the wait ended.
+bool game_rec_sound_playing(bool live);
 // Whether the game is left here: live is the player's wish when recording;
 // playing back it is the recording's, or the watcher's Escape.
 bool game_rec_quit(bool live);

@@ -2,17 +2,32 @@
 
 #include <SDL3/SDL.h>
 
+#include "platform/pad.h"
+
 PlatClock plat_clock;
 
 namespace {
-// How long before its moment a paced sleep wakes, to spin the rest.
-constexpr uint64_t SPIN_NS = 500000;
+
+constexpr uint64_t NS_PER_MS = 1000000;
+// With a gamepad open SDL learns of its buttons only by looking, and while
+// it waits for events it looks every millisecond; the waits then look for
+// themselves at this pace instead. A press is never lost (the system keeps
+// it until it is read), only read up to this late.
+constexpr uint64_t PAD_LOOK_NS = 8 * NS_PER_MS;
+
+void simulated_step() {
+  plat_clock.sim_now += 1;
+  if (plat_clock.on_sleep) plat_clock.on_sleep(plat_clock.sim_now);
+}
+
+bool event_waiting() { return SDL_HasEvents(SDL_EVENT_FIRST, SDL_EVENT_LAST); }
+
 }  // namespace
 
 uint64_t plat_now_ms() { return plat_clock.simulated ? plat_clock.sim_now : SDL_GetTicks(); }
 
 uint64_t plat_now_ns() {
-  return plat_clock.simulated ? plat_clock.sim_now * 1000000 : SDL_GetTicksNS();
+  return plat_clock.simulated ? plat_clock.sim_now * NS_PER_MS : SDL_GetTicksNS();
 }
 
 void plat_delay_ms(uint32_t ms) {
@@ -24,20 +39,39 @@ void plat_delay_ms(uint32_t ms) {
   }
 }
 
-void plat_sleep_until_ms(uint64_t moment) {
+void plat_sleep_until_ns(uint64_t moment) {
   if (plat_clock.simulated) {
-    while (plat_clock.sim_now < moment) plat_delay_ms(1);
+    while (plat_clock.sim_now * NS_PER_MS < moment) simulated_step();
     return;
   }
-  // A sleep ends when the system wakes the thread, which now and then is a
-  // millisecond or two after the moment asked (more in virtual machines and
-  // on a busy processor). So the one sleep ends a little early and the rest
-  // is spun on the clock: about 1% of a core at 30 frames a second, for
-  // frames that start on time.
-  const uint64_t target = moment * 1000000;
+  // One sleep: measured in a window under load, a single sleep wakes a
+  // few tenths of a millisecond after its moment at the 99th percentile,
+  // and waking early to spin the rest bought nothing for its cost.
   const uint64_t now = SDL_GetTicksNS();
-  if (now + SPIN_NS < target) SDL_DelayNS(target - SPIN_NS - now);
-  while (SDL_GetTicksNS() < target) SDL_CPUPauseInstruction();
+  if (now < moment) SDL_DelayNS(moment - now);
+}
+
+bool plat_sleep_until_event_ns(uint64_t moment) {
+  if (plat_clock.simulated) {
+    while (!event_waiting() && plat_clock.sim_now * NS_PER_MS < moment) simulated_step();
+    return event_waiting();
+  }
+  for (;;) {
+    const uint64_t now = SDL_GetTicksNS();
+    if (now >= moment) {
+      SDL_PumpEvents();
+      return event_waiting();
+    }
+    // SDL waits in whole milliseconds: rounded up, the wait ends at the
+    // moment or within a millisecond after it.
+    const uint64_t left = moment - now;
+    if (!plat_pad())
+      return SDL_WaitEventTimeout(nullptr, (Sint32)SDL_min((left + NS_PER_MS - 1) / NS_PER_MS,
+                                                            (uint64_t)SDL_MAX_SINT32));
+    SDL_PumpEvents();
+    if (event_waiting()) return true;
+    SDL_DelayNS(SDL_min(left, PAD_LOOK_NS));
+  }
 }
 
 void plat_use_simulated_clock(uint64_t start_ms) {

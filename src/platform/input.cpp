@@ -203,6 +203,12 @@ void on_event(const SDL_Event& e) {
     case SDL_EVENT_FINGER_CANCELED:
       on_finger(e.tfinger);
       break;
+    case SDL_EVENT_WINDOW_EXPOSED:
+    case SDL_EVENT_RENDER_TARGETS_RESET:
+    case SDL_EVENT_RENDER_DEVICE_RESET:
+      // What the window showed is gone: the next present draws it again.
+      plat_present_invalidate();
+      break;
     case SDL_EVENT_WINDOW_FOCUS_LOST:
     case SDL_EVENT_WINDOW_MINIMIZED:
       // The releases of keys held into Alt+Tab go to another window.

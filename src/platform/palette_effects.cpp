@@ -7,6 +7,10 @@
 #include "platform/input.h"
 #include "platform/screen.h"
 
+namespace {
+constexpr uint64_t FADE_STEP_NS = 7000000;
+}  // namespace
+
 void plat_set_palette(const Palette& palette, bool show_now) {
   plat_palette = palette;
   if (show_now) plat_show();
@@ -29,13 +33,11 @@ void plat_fade_step(const Palette& start, const Palette& target, int i, int step
 void plat_fade_to_palette(const Palette& target, int steps) {
   const Palette start = plat_palette;
   for (int i = 1; i <= steps; i++) {
-    uint64_t t0 = plat_now_ms();
+    // A step lasts at least 7 ms; with vsync its present takes a refresh.
+    const uint64_t t0 = plat_now_ns();
     plat_fade_step(start, target, i, steps, &plat_palette);
     plat_show();
-    while (plat_now_ms() - t0 < 7) {
-      plat_pump_events();
-      plat_delay_ms(1);
-    }
+    plat_wait_until_ns(t0 + FADE_STEP_NS);
   }
 }
 

@@ -20,10 +20,21 @@
 //     touch controls and a screenshot's note, and the frame is presented
 //     (vsync paces it).
 //
-// Nothing here allocates: the frame, the backdrop buffer and the layout are
-// fixed module records. The palette effects (palette_effects.cpp) and the
-// paced waits (paced_waits.cpp) present through plat_show and
-// plat_present_frame.
+// A frame identical to the last one presented is not presented again: the
+// inputs of the pipeline (the screen's indices, the table, the layout's
+// input, where the cursor lands, the backdrop, the frame's rings, the focus
+// highlight, the screenshot's note) are kept from the last present and
+// compared first, so that a screen that waits, or redraws what it already
+// shows, costs a comparison instead of a conversion, an upload and a
+// present. The touch controls,
+// which follow fingers, are always presented; a window uncovered or a
+// renderer that lost its textures asks for the next frame whatever it holds
+// (plat_present_invalidate).
+//
+// Nothing here allocates: the frame, the backdrop buffer, the copies of
+// what was shown and the layout are fixed module records. The palette
+// effects (palette_effects.cpp) and the paced waits (paced_waits.cpp)
+// present through plat_show and plat_present_frame.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -56,8 +67,38 @@ struct PresentState {
   bool frame_on;
   uint8_t frame_index[FRAME_RINGS];
   int cursor_mode;
+  uint64_t presents;
 };
 PresentState present;
+
+// Everything a present's output depends on besides the screen's and the
+// backdrop's pixels. Made from zeroed bytes, so that two compare whole.
+struct ShownKey {
+  uint32_t lut[256];  // in the textures' byte order
+  SDL_PixelFormat format;
+  LayoutInput layout;
+  bool cursor;         // the cursor is composited, its hot spot at cursor_x, cursor_y
+  int cursor_x, cursor_y;
+  bool letterbox;      // the backdrop and the rings are drawn
+  const Bitmap* backdrop;
+  int backdrop_w, backdrop_h;
+  bool frame_on;
+  uint8_t frame_index[FRAME_RINGS];
+  bool focus;
+  SDL_Rect focus_rect;
+  bool touch;  // the touch controls are drawn (and so the frame always presented)
+  char note[96];  // the screenshot's note, empty when none shows
+};
+
+// What the window shows now: the last present's inputs.
+struct Shown {
+  bool valid;
+  ShownKey key;
+  uint8_t screen[SCREEN_PIXELS];
+  uint8_t backdrop[BACKDROP_MAX_PIXELS];
+  PlatCursor cursor;
+};
+Shown shown;
 
 void fill_edges(float x, float y, float w, float h, float t) {
   const SDL_FRect edges[4] = {{x, y, w, t}, {x, y + h - t, w, t}, {x, y, t, h}, {x + w - t, y, t, h}};
@@ -69,15 +110,22 @@ uint32_t swap_red_blue(uint32_t v) { return (v & 0xFF00FF00u) | (v >> 16 & 0xFFu
 
 bool frame_is_abgr() { return plat_video.frame_format == SDL_PIXELFORMAT_ABGR8888; }
 
-void composite_cursor(const PresentLayout& l) {
-  if (present.cursor_mode != 1 || plat_cursor.width == 0) return;
+// Whether the cursor is composited into this frame, and the screen pixel of
+// its top-left corner.
+bool cursor_spot(const PresentLayout& l, int* x0, int* y0) {
+  if (present.cursor_mode != 1 || plat_cursor.width == 0) return false;
   // Only while the pointer is over the window: before it first comes in,
   // and after it leaves, its position is stale or none (a corner).
-  if (!(SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_MOUSE_FOCUS)) return;
+  if (!(SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_MOUSE_FOCUS)) return false;
   float mx, my, fx, fy;
   SDL_GetMouseState(&mx, &my);
   plat_point_to_screen(l, mx, my, &fx, &fy);
-  int x0 = (int)fx - plat_cursor.hot_x, y0 = (int)fy - plat_cursor.hot_y;
+  *x0 = (int)fx - plat_cursor.hot_x;
+  *y0 = (int)fy - plat_cursor.hot_y;
+  return true;
+}
+
+void composite_cursor(int x0, int y0) {
   for (int cy = 0; cy < plat_cursor.height; cy++) {
     int y = y0 + cy;
     if (y < 0 || y >= SCREEN_H) continue;
@@ -90,12 +138,17 @@ void composite_cursor(const PresentLayout& l) {
   }
 }
 
+bool backdrop_drawn() {
+  const Bitmap* b = present.backdrop;
+  return b && plat_video.backdrop_tex && b->pixels && b->width == present.backdrop_w &&
+         b->height == present.backdrop_h;
+}
+
 void draw_letterbox(const PresentLayout& l, int ow, int oh) {
   const Bitmap* b = present.backdrop;
   // Every backdrop has the size of the first one; one of another size is
   // not drawn rather than read past its pixels.
-  if (b && plat_video.backdrop_tex && b->pixels && b->width == present.backdrop_w &&
-      b->height == present.backdrop_h) {
+  if (backdrop_drawn()) {
     plat_convert_pixels(b->pixels, present.backdrop_pixels, b->width * b->height, present.lut);
     SDL_UpdateTexture(plat_video.backdrop_tex, nullptr, present.backdrop_pixels, b->width * 4);
     SDL_FRect all = {0, 0, (float)ow, (float)oh};
@@ -112,9 +165,12 @@ void draw_letterbox(const PresentLayout& l, int ow, int oh) {
   }
 }
 
+// The menu focus highlight's rectangle, when one is drawn.
+bool focus_spot(SDL_Rect* r) { return !plat_input.play && plat_pointer_focus_rect(r); }
+
 void draw_focus_highlight(const PresentLayout& l) {
   SDL_Rect r;
-  if (plat_input.play || !plat_pointer_focus_rect(&r)) return;
+  if (!focus_spot(&r)) return;
   float s = l.scale, t = std::max(2.0f, s);
   SDL_SetRenderDrawColor(plat_video.renderer, 255, 215, 64, 255);
   fill_edges(r.x * s + l.offx - 3 * s, r.y * s + l.offy - 3 * s, r.w * s + 6 * s, r.h * s + 6 * s,
@@ -124,9 +180,7 @@ void draw_focus_highlight(const PresentLayout& l) {
 // A note (the screenshot's) in SDL's own 8 x 8 font, white on a black
 // strip in the screen image's top left corner (the bottom is the player's
 // in play), in whole multiples of the font's pixels, cut to the output.
-void draw_note(const PresentLayout& l, int ow) {
-  const char* note = plat_screen_note();
-  if (!note) return;
+void draw_note(const PresentLayout& l, int ow, const char* note) {
   const float k = std::max(1.0f, std::floor(l.scale));
   const float glyph = SDL_DEBUG_TEXT_FONT_CHARACTER_SIZE, pad = 4;
   const float w = glyph * (float)std::strlen(note) + 2 * pad, h = glyph + 2 * pad;
@@ -159,14 +213,16 @@ uint32_t plat_frame_argb(int index) {
 
 void plat_present_frame() {
   if (!plat_video.renderer || !plat_video.screen_tex) return;
-  plat_palette_lut(plat_shown_palette, present.lut);
+  ShownKey key;
+  std::memset(&key, 0, sizeof key);
+  plat_palette_lut(plat_shown_palette, key.lut);
   if (frame_is_abgr())
-    for (uint32_t& v : present.lut) v = swap_red_blue(v);
-  plat_convert_pixels(plat_screen, present.frame, SCREEN_PIXELS, present.lut);
+    for (uint32_t& v : key.lut) v = swap_red_blue(v);
+  key.format = plat_video.frame_format;
 
   int ow = SCREEN_W, oh = SCREEN_H;
   SDL_GetCurrentRenderOutputSize(plat_video.renderer, &ow, &oh);
-  LayoutInput in{};
+  LayoutInput& in = key.layout;
   in.out_w = ow;
   in.out_h = oh;
   in.density = SDL_GetWindowPixelDensity(plat_video.window);
@@ -186,21 +242,55 @@ void plat_present_frame() {
   plat_layout = plat_compute_layout(in);
   const PresentLayout& l = plat_layout;
 
-  composite_cursor(l);
+  key.cursor = cursor_spot(l, &key.cursor_x, &key.cursor_y);
+  key.letterbox = !plat_video.phone && (l.offx > 0 || l.offy > 0);
+  if (key.letterbox) {
+    if (backdrop_drawn()) {
+      key.backdrop = present.backdrop;
+      key.backdrop_w = present.backdrop->width;
+      key.backdrop_h = present.backdrop->height;
+    }
+    key.frame_on = present.frame_on;
+    if (key.frame_on) std::memcpy(key.frame_index, present.frame_index, FRAME_RINGS);
+  }
+  key.focus = focus_spot(&key.focus_rect);
+  if (const char* note = plat_screen_note()) plat_copy(key.note, sizeof key.note, note);
+  const int backdrop_bytes = key.backdrop_w * key.backdrop_h;
+
+  const bool touch = key.touch = plat_touch_active();
+  if (shown.valid && !touch && std::memcmp(&key, &shown.key, sizeof key) == 0 &&
+      std::memcmp(plat_screen, shown.screen, sizeof shown.screen) == 0 &&
+      (!key.backdrop || std::memcmp(key.backdrop->pixels, shown.backdrop, backdrop_bytes) == 0) &&
+      (!key.cursor || std::memcmp(&plat_cursor, &shown.cursor, sizeof plat_cursor) == 0))
+    return;
+  shown.valid = true;
+  shown.key = key;
+  std::memcpy(shown.screen, plat_screen, sizeof shown.screen);
+  if (key.backdrop) std::memcpy(shown.backdrop, key.backdrop->pixels, backdrop_bytes);
+  if (key.cursor) shown.cursor = plat_cursor;
+
+  std::memcpy(present.lut, key.lut, sizeof present.lut);
+  plat_convert_pixels(plat_screen, present.frame, SCREEN_PIXELS, present.lut);
+  if (key.cursor) composite_cursor(key.cursor_x, key.cursor_y);
   SDL_UpdateTexture(plat_video.screen_tex, nullptr, present.frame, SCREEN_W * 4);
   SDL_SetRenderDrawColor(plat_video.renderer, 0, 0, 0, 255);
   SDL_RenderClear(plat_video.renderer);
-  if (!plat_video.phone && (l.offx > 0 || l.offy > 0)) draw_letterbox(l, ow, oh);
+  if (key.letterbox) draw_letterbox(l, ow, oh);
   for (int i = 0; i < l.piece_count; i++) {
     const LayoutPiece& p = l.pieces[i];
     SDL_FRect src = {p.sx, p.sy, p.sw, p.sh}, dst = {p.dx, p.dy, p.dw, p.dh};
     SDL_RenderTexture(plat_video.renderer, plat_video.screen_tex, &src, &dst);
   }
   draw_focus_highlight(l);
-  if (plat_touch_active()) plat_draw_touch_controls();
-  draw_note(l, ow);
+  if (touch) plat_draw_touch_controls();
+  if (key.note[0]) draw_note(l, ow, key.note);
   SDL_RenderPresent(plat_video.renderer);
+  present.presents++;
 }
+
+void plat_present_invalidate() { shown.valid = false; }
+
+uint64_t plat_presents() { return present.presents; }
 
 void plat_show() {
   plat_shown_palette = plat_palette;
@@ -212,6 +302,7 @@ bool plat_make_frame_textures(SDL_PixelFormat format) {
   SDL_DestroyTexture(plat_video.backdrop_tex);
   plat_video.backdrop_tex = nullptr;
   plat_video.frame_format = format;
+  plat_present_invalidate();
   plat_video.screen_tex = SDL_CreateTexture(plat_video.renderer, format,
                                             SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
   if (!plat_video.screen_tex) return false;

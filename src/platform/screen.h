@@ -14,6 +14,9 @@ constexpr int SCREEN_PIXELS = SCREEN_W * SCREEN_H;
 
 // One tick of the old machine, the unit of the paced waits.
 constexpr double TICK_MS = 1000.0 / 60.15;
+// The frame moments of the waits: a wait presents what changed at most this
+// often (30 times a second), and wakes at least this often.
+constexpr uint64_t PLAT_MOMENT_NS = 1000000000 / 30;
 
 struct PaletteEntry {
   int32_t r, g, b;  // 16-bit components, 0..65535
@@ -40,8 +43,15 @@ struct PlatCursor {
 };
 extern PlatCursor plat_cursor;
 
+// Puts plat_screen through plat_shown_palette on the window, unless the
+// window shows that very frame already (then it only lays out again).
 void plat_present_frame();
 void plat_show();
+// The next present shows its frame even if it is the one shown: the window
+// was uncovered, or the renderer lost its textures.
+void plat_present_invalidate();
+// How many frames have been put on the window.
+uint64_t plat_presents();
 void plat_set_palette(const Palette& palette, bool show_now);
 void plat_fill_palette(PaletteEntry colour, bool show_now);
 void plat_fade_to_palette(const Palette& target, int steps);
@@ -53,6 +63,23 @@ void plat_set_backdrop(const Bitmap* bitmap);
 void plat_set_screen_frame(const uint8_t* indices, bool on);  // seven indices or null
 void plat_show_cursor(int mode);
 
+// The waits. Each keeps the window alive while it waits: it takes events as
+// they come and presents what changed on the screen at frame moments
+// (never the same frame twice); in between it sleeps.
+//
+// One pass of a loop that waits for the player: presents what changed if a
+// frame moment has come, then sleeps until an event is queued, the next
+// frame moment or `until` (ns on the program clock), whichever is first.
+// Passes come at least 8 ms apart. The events stay queued for the caller,
+// whose input queries take them (each pumps). True while `until` is ahead.
+bool plat_idle_until_ns(uint64_t until);
+// The same with nothing to wait for but an event or a frame moment.
+void plat_idle();
+// How many passes the waits have made (each wakes the program once).
+uint64_t plat_wait_passes();
+// Waits until the moment, n ticks or ms milliseconds, pumping the events as
+// they come (at least once).
+void plat_wait_until_ns(uint64_t moment);
 void plat_wait_ticks(int n);
 void plat_wait_ms(int ms);
 

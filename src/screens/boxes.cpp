@@ -19,7 +19,8 @@ namespace {
 
 constexpr int SOUND_ABOUT = 135;
 constexpr int SOUND_POEM_KEY = 133;
-constexpr int THANKS_PASSES = 40;
+constexpr int THANKS_TICKS = 40;  // how long a thanks line stays
+constexpr uint64_t TICK_NS = (uint64_t)(TICK_MS * 1000000);
 
 struct BoxLayout {
   int x, y, w, h;
@@ -61,9 +62,9 @@ void close_box() {
 
 }  // namespace
 
-const char* ui_thanks_line(int pass) {
+const char* ui_thanks_line(int tick) {
   if (art_thanks_count <= 0) return nullptr;
-  const char* line = art_thanks[(pass / THANKS_PASSES) % art_thanks_count];
+  const char* line = art_thanks[(tick / THANKS_TICKS) % art_thanks_count];
   return line ? line : "";
 }
 
@@ -78,16 +79,21 @@ void ui_about_box() {
   plat_show();
   plat_clear_input();
 
-  for (int pass = 0;; pass++) {
-    if (const char* line = ui_thanks_line(pass)) {
+  // The thanks lines change every THANKS_TICKS ticks; in between the box
+  // only waits for the player.
+  const uint64_t opened = plat_now_ns();
+  const char* shown = nullptr;
+  for (;;) {
+    const int tick = (int)((plat_now_ns() - opened) / TICK_NS);
+    const char* line = ui_thanks_line(tick);
+    if (line && line != shown) {
       gfx_fill_rect(304, 323, 150, 16, white);
       if (line[0]) gfx_draw_text(&art.font_chicago12, 304, 335, line, black, 0);
       plat_show();
+      shown = line;
     }
-    plat_pump_events();
-    plat_present_frame();
     if (plat_take_click_any() || closing_key_held()) break;
-    plat_wait_ticks(1);
+    plat_idle_until_ns(opened + (uint64_t)(tick / THANKS_TICKS + 1) * THANKS_TICKS * TICK_NS);
   }
   close_box();
 }
@@ -105,19 +111,14 @@ void ui_poem_box() {
   plat_show();
   plat_clear_input();
 
+  // While X is held its sound plays over and over.
   while (plat_key_held(SDL_SCANCODE_X)) {
     if (!snd_is_playing(SOUND_POEM_KEY)) snd_play(SOUND_POEM_KEY);
-    plat_pump_events();
-    plat_present_frame();
-    plat_wait_ticks(1);
+    const uint64_t end = snd_end_ms(SOUND_POEM_KEY);
+    plat_idle_until_ns(end > plat_now_ms() ? end * 1000000 : UINT64_MAX);
   }
   plat_clear_input();
 
-  for (;;) {
-    plat_pump_events();
-    plat_present_frame();
-    if (plat_take_click_any() || closing_key_held()) break;
-    plat_delay_ms(10);
-  }
+  while (!plat_take_click_any() && !closing_key_held()) plat_idle();
   close_box();
 }

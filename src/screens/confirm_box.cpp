@@ -65,8 +65,7 @@ bool ui_confirm_box(const char* line1, const char* line2) {
     int x, y;
     if (plat_take_click(&x, &y)) answer = button_at(x, y);
     if (answer == ANSWER_NONE) answer = answer_from_keys();
-    plat_present_frame();
-    plat_wait_ticks(1);
+    if (answer == ANSWER_NONE) plat_idle();
   }
   draw_button(answer, white, black, true);
   plat_show();

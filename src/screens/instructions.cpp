@@ -21,7 +21,7 @@ constexpr int SOUND_NEXT_PAGE = 165;
 constexpr int SOUND_FLASH = 128;
 constexpr int32_t ONE = 0x10000;  // one pixel in 16.16
 constexpr int STRIP_RIGHT = 48;   // the coins stay in the strip 0..48
-constexpr int PASS_MS = 33;
+constexpr uint64_t PASS_NS = 33000000;
 
 // The still and animated sprites of the first two pages.
 struct FixedSprite {
@@ -153,12 +153,19 @@ void ui_instructions() {
   for (int page = 0; page < UI_INSTRUCTION_PAGES; page++) {
     const int count = ui_instruction_sprites(page, sprites, UI_PAGE_SPRITES);
     open_page(page, sprites, count);
-    for (;;) {
+    // The sprites move on every PASS_NS, on moments that keep their pace
+    // whatever a present costs; in between the page waits for a press.
+    uint64_t moment = plat_now_ns();
+    bool pressed = false;
+    while (!pressed) {
       for (int i = 0; i < count; i++) ui_animate_sprite(&sprites[i]);
       ui_draw_instruction_page(page, sprites, count);
       plat_show();
-      if (plat_take_press()) break;
-      plat_delay_ms(PASS_MS);
+      moment += PASS_NS;
+      // After a stall the moments start again from now, not in a hurry.
+      if (moment < plat_now_ns()) moment = plat_now_ns();
+      do pressed = plat_take_press();
+      while (!pressed && plat_idle_until_ns(moment));
     }
   }
   snd_play(SOUND_FLASH);

@@ -18,7 +18,7 @@ constexpr int SOUND_LOGO = 144;
 constexpr int SOUND_TITLE = 143;
 constexpr int CYCLE_FIRST = 1, CYCLE_LAST = 246;
 constexpr int CYCLE_STEPS_MAX = 180;
-constexpr double CYCLE_STEP_MS = 3 * TICK_MS;
+constexpr uint64_t CYCLE_STEP_NS = (uint64_t)(3 * TICK_MS * 1000000);
 
 // Clears to black in the picture's own palette and draws it centred; the
 // palette is set (not shown) first, so that black is found in it.
@@ -39,16 +39,15 @@ void fade_in(const Bitmap& picture) {
 bool cycle_colours() {
   int steps = 0;
   do {
-    const uint64_t t0 = plat_now_ms();
+    const uint64_t step_end = plat_now_ns() + CYCLE_STEP_NS;
     ui_cycle_colours(&plat_palette);
     plat_show();
-    while ((double)(plat_now_ms() - t0) < CYCLE_STEP_MS) {
+    do {
       if (plat_take_press()) {
         snd_stop_all();
         return false;
       }
-      plat_delay_ms(1);
-    }
+    } while (plat_idle_until_ns(step_end));
   } while (++steps < CYCLE_STEPS_MAX && snd_is_playing(SOUND_TITLE));
   return true;
 }
@@ -67,7 +66,7 @@ void ui_flash() {
   plat_wait_ticks(5);
   plat_fade_to_colour(30, UI_WHITE);
   plat_fade_to_colour(30, UI_BLACK);
-  ui_wait_sound(SOUND_FLASH, 2);
+  ui_wait_sound(SOUND_FLASH);
 }
 
 void ui_intro() {
@@ -79,7 +78,7 @@ void ui_intro() {
   snd_play(SOUND_LOGO);
   draw_centred(art.brindlex_logo);
   fade_in(art.brindlex_logo);
-  ui_wait_sound(SOUND_LOGO, 2);
+  ui_wait_sound(SOUND_LOGO);
   ui_flash();
 
   draw_centred(art.vorpane_intro);

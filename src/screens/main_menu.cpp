@@ -190,6 +190,6 @@ int ui_main_menu() {
     if (plat_key_held(SDL_SCANCODE_RETURN)) return MENU_PLAY;
     if (plat_key_held(SDL_SCANCODE_ESCAPE)) return MENU_QUIT;
 
-    ui_idle(8);
+    ui_idle();
   }
 }

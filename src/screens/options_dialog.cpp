@@ -159,7 +159,7 @@ void ui_options_dialog() {
     if (outcome == NEXT_PASS) continue;
     if (outcome == GO_ON) outcome = take_keys();
     if (outcome != GO_ON) break;
-    ui_idle(10);
+    ui_idle();
   }
 
   press_button(outcome == KEEP);

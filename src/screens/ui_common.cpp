@@ -9,20 +9,23 @@
 
 uint8_t ui_index(PaletteEntry colour) { return gfx_nearest_colour(colour.r, colour.g, colour.b); }
 
-void ui_idle(uint32_t ms) {
+void ui_idle() {
   plat_pump_events();
-  plat_present_frame();
-  plat_delay_ms(ms);
+  plat_idle();
 }
 
-void ui_wait_sound(int n, uint32_t ms) {
-  while (snd_is_playing(n)) ui_idle(ms);
+void ui_wait_sound(int n) {
+  const uint64_t give_up = plat_now_ms() + SND_WAIT_MAX_MS;
+  while (snd_is_playing(n) && plat_now_ms() < give_up) {
+    plat_pump_events();
+    plat_idle_until_ns(snd_wake_ms(n, give_up) * 1000000);
+  }
 }
 
 void ui_wait_keys_released() {
   while (plat_key_held(SDL_SCANCODE_RETURN) || plat_key_held(SDL_SCANCODE_KP_ENTER) ||
          plat_key_held(SDL_SCANCODE_SPACE) || plat_key_held(SDL_SCANCODE_ESCAPE))
-    ui_idle(8);
+    ui_idle();
 }
 
 const char* ui_string(int n) {

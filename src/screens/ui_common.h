@@ -18,10 +18,12 @@ constexpr PaletteEntry UI_RED = {65535, 0, 0};
 // The index of plat_palette nearest to a colour.
 uint8_t ui_index(PaletteEntry colour);
 
-// One pass of an idle loop: pump events, present a frame, sleep ms.
-void ui_idle(uint32_t ms);
-// Idles in passes of ms until sound n has stopped playing.
-void ui_wait_sound(int n, uint32_t ms);
+// One pass of an idle loop: pumps events, presents what changed when a
+// frame moment has come, and sleeps until an event or the next moment.
+void ui_idle();
+// Idles until sound n has stopped playing, but no longer than
+// SND_WAIT_MAX_MS.
+void ui_wait_sound(int n);
 // Idles until Return, keypad Enter, Space and Escape are all up, so that the
 // key that closed a box or a dialog does not act again on the screen below
 // (a held Escape would quit from the title screen).

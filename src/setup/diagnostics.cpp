@@ -129,10 +129,16 @@ void setup_diag_page() {
   setup_diag_report();
   plat_set_palette(DIAG_PALETTE, true);
   const uint64_t opened = plat_now_ms();
+  // The counters follow every event, so the page is drawn again at frame
+  // moments only; the keys are looked at on every event.
+  uint64_t next_draw = 0;
   for (;;) {
-    draw_page();
+    if (plat_now_ns() >= next_draw) {
+      draw_page();
+      next_draw = plat_now_ns() + PLAT_MOMENT_NS;
+    }
     if (plat_is_headless() || leave(opened)) return;
     plat_pump_events();
-    plat_wait_ms(16);
+    plat_idle_until_ns(next_draw);
   }
 }

@@ -125,7 +125,7 @@ bool setup_confirm_zip(const char* zip_path, const char* note) {
     const SetupAnswer answer = setup_confirm_pass(path_line, note);
     if (answer != SETUP_WAITING) return answer == SETUP_YES;
     plat_pump_events();
-    plat_wait_ms(16);
+    plat_idle();
   }
 }
 

@@ -114,7 +114,7 @@ void setup_message(const char* title, const char* text) {
       wait.listening = false;
       continue;
     }
-    plat_wait_ms(16);
+    plat_idle();
   }
 }
 

@@ -192,6 +192,18 @@ bool snd_is_playing(int n) {
   return false;
 }
 
+uint64_t snd_end_ms(int n) {
+  uint64_t end = 0;
+  for (const SoundChannel& c : snd_bank.channels)
+    if (c.sound == n && c.end_ms > end) end = c.end_ms;
+  return end;
+}
+
+uint64_t snd_wake_ms(int n, uint64_t give_up) {
+  const uint64_t end = snd_end_ms(n);
+  return end > now_ms() && end < give_up ? end : give_up;
+}
+
 void snd_stop_all() {
   for (SoundChannel& c : snd_bank.channels) {
     make_idle(&c);

@@ -69,8 +69,23 @@ void snd_load_bank(const char* folder);
 // refused with its reason before anything of its size is allocated.
 bool snd_load_wav_io(SoundClip* clip, SDL_IOStream* io, const char* path);
 
+// The longest any screen waits for a sound to end: as long as the title's
+// colour cycling may last (180 steps of three ticks, 8.98 s), the longest
+// wait on a sound the game was made with. A sound that claims to play
+// longer (a damaged file) holds no screen past it.
+constexpr uint64_t SND_WAIT_MAX_MS = 9000;
+
 void snd_play(int n);
 bool snd_is_playing(int n);
+// When sound n is due to end (the latest end time of the channels that
+// play it, on the bank's clock); 0 when no channel plays it. Its last
+// bytes may still be playing a little after.
+uint64_t snd_end_ms(int n);
+// Where one pass of a wait on sound n that gives up at give_up (ms) sleeps
+// to: the sound's due end, or give_up when that comes first or the due end
+// has passed (the last bytes still playing: the pass wakes at a frame
+// moment or an event anyway).
+uint64_t snd_wake_ms(int n, uint64_t give_up);
 void snd_stop_all();
 void snd_start_music();
 void snd_stop_music();

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/text.h"
+
 namespace {
 
 uint32_t le32(const uint8_t* p) {
@@ -12,7 +14,9 @@ uint32_t le32(const uint8_t* p) {
 }
 
 constexpr uint32_t MAX_CHANNELS = 8;
-constexpr uint32_t MAX_RATE = 384000;
+
+// The reason of a refused rate, with the rate in it.
+char rate_reason[96];
 
 }  // namespace
 
@@ -40,8 +44,13 @@ const char* snd_check_wav(SDL_IOStream* io) {
         return "damaged sound format";
       const uint32_t channels = (uint32_t)format[2] | (uint32_t)format[3] << 8;
       const uint32_t rate = le32(format + 4);
-      if (channels < 1 || channels > MAX_CHANNELS || rate < 1 || rate > MAX_RATE)
-        return "damaged sound format";
+      if (channels < 1 || channels > MAX_CHANNELS) return "damaged sound format";
+      if (rate < SND_MIN_RATE || rate > SND_MAX_RATE) {
+        plat_format(rate_reason, sizeof rate_reason,
+                    "a sample rate of %lu Hz, outside the %lu..%lu Hz a sound can have",
+                    (unsigned long)rate, (unsigned long)SND_MIN_RATE, (unsigned long)SND_MAX_RATE);
+        return rate_reason;
+      }
       have_format = true;
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       return have_format ? nullptr : "sound without its format";
