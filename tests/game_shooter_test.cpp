@@ -419,6 +419,34 @@ TEST_F(Shooter, TheScoreAndItsLivesStopAtTheLimit) {
   }
 }
 
+// A slot holding a number that is no kind (a damaged table) is the empty
+// row's: nothing moves it, shots and the shield pass, it harms nobody and
+// nothing draws it, however far out of range the number is.
+TEST_F(Shooter, AnObjectOfNoKindIsLeftAloneEverywhere) {
+  for (int kind : {(int)OBJ_NONE, -1, (int)OBJ_KINDS, 1 << 30}) {
+    gt::empty_stage();
+    game.shooter_x = fx(100);
+    game.shooter_y = fx(400);
+    GameObject* stray = gt::object(OBJ_FLEA, 100, 400);
+    stray->kind = kind;
+    GameObject* shot = gt::object(OBJ_SHOT, 102, 410);
+    shot->dy = -fx(16);
+    game.shots_in_flight = 1;
+    game.weapon_frames[WEAPON_SHIELD] = 900;
+    game_shield_step();
+    game.weapon_frames[WEAPON_SHIELD] = 0;
+    EXPECT_TRUE(game_shooter_collisions()) << kind;
+    game_move_objects();
+    game_draw();
+    EXPECT_FALSE(game.shooter_dead) << kind;
+    EXPECT_TRUE(stray->active) << kind;
+    EXPECT_EQ(stray->age, 0) << kind;
+    EXPECT_EQ(stray->state, 0) << kind;
+    EXPECT_EQ(game_kind(kind).name, game_kind(OBJ_NONE).name) << kind;
+    EXPECT_EQ(fx_px(shot->y), 410 - 16) << kind << ": the shot flew through";
+  }
+}
+
 TEST_F(Shooter, AFullTableQuietlyRefusesShotsAndPopups) {
   for (int i = 0; i < OBJECT_SLOTS; i++) gt::object(OBJ_SPLAT, 0, 0)->value = 99;
   plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);

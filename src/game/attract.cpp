@@ -22,19 +22,6 @@
 
 namespace {
 
-bool pilot_sees(int kind) {
-  switch (kind) {
-    case OBJ_PEDE:
-    case OBJ_FLEA:
-    case OBJ_SCORPION:
-    case OBJ_GECKO:
-    case OBJ_COIN:
-    case OBJ_UFO:
-    case OBJ_TILE: return true;
-    default: return false;
-  }
-}
-
 float ease(float p) { return p * p * (3 - 2 * p); }
 
 }  // namespace
@@ -94,7 +81,7 @@ void game_attract_pilot(float* out_dx, float* out_dy) {
   int aim_x = sx, aim_y = 456;
   int best_coin = -1, best_target = -1, dodge = 0;
   for (const GameObject& o : game_objects) {
-    if (!o.active || !pilot_sees(o.kind)) continue;
+    if (!o.active || !game_kind_has(o.kind, GAME_KIND_SEEN_BY_PILOT)) continue;
     const int dx = fx_px(o.x) - sx, dy = fx_px(o.y) - sy;
     if (o.kind == OBJ_COIN) {
       const int d = std::abs(dx) + std::abs(dy);

@@ -56,9 +56,8 @@ void game_start_wave(bool show_palette) {
   game.heads_enabled = 0;
   // Shots, coins and creatures go; icons, splats, digits, debris and
   // ricochets finish what they were doing.
-  static const int KINDS_REMOVED[] = {OBJ_PEDE, OBJ_SHOT,  OBJ_FLEA, OBJ_SCORPION, OBJ_GECKO,
-                                      OBJ_COIN, OBJ_UFO,   OBJ_TILE, OBJ_PSYCHE,   OBJ_UPROOTED};
-  for (int k : KINDS_REMOVED) game_remove_kind(k);
+  for (GameObject& o : game_objects)
+    if (o.active && game_kind_has(o.kind, GAME_KIND_REMOVED_AT_WAVE)) o.active = 0;
   game.colour_index = (game.wave - 1) % 11;
   game.pattern_index = ((game.wave - 1) / 11) % 11;
   game.pede_speed = (game.wave % 2 == 1 || game.score > 40000) ? 5 : 3;
@@ -116,25 +115,10 @@ void game_move_digit(GameObject* o) {
 
 void game_move_objects() {
   for (GameObject& o : game_objects) {
-    if (!o.active || o.kind < OBJ_PEDE || o.kind >= OBJ_KINDS) continue;
+    const auto move = game_kind(o.kind).move;
+    if (!o.active || !move) continue;
     o.age += 1;
-    switch (o.kind) {
-      case OBJ_PEDE: game_pede_update(&o); break;
-      case OBJ_SHOT: game_move_shot(&o); break;
-      case OBJ_FLEA: game_move_flea(&o); break;
-      case OBJ_SCORPION: game_move_scorpion(&o); break;
-      case OBJ_GECKO: game_move_gecko(&o); break;
-      case OBJ_COIN: game_move_coin(&o); break;
-      case OBJ_UFO: game_move_ufo(&o); break;
-      case OBJ_ICON: game_move_icon(&o); break;
-      case OBJ_TILE:
-      case OBJ_PSYCHE: game_move_still(&o); break;
-      case OBJ_UPROOTED: game_move_uprooted(&o); break;
-      case OBJ_SPLAT: game_move_splat(&o); break;
-      case OBJ_DIGIT: game_move_digit(&o); break;
-      case OBJ_DEBRIS: game_move_debris(&o); break;
-      default: game_move_ricochet(&o); break;
-    }
+    move(&o);
   }
 }
 
@@ -160,10 +144,12 @@ void game_interlude_frame() {
   game_move_objects();
   if (game_enh(ENH_TALLY_COINS) && !game.shooter_dead) {
     int sx = fx_px(game.shooter_x), sy = fx_px(game.shooter_y);
-    for (GameObject& o : game_objects)
-      if (o.active && o.kind == OBJ_COIN &&
-          game_boxes_overlap(fx_px(o.x), fx_px(o.y), 14, 14, sx, sy, 16, 16))
-        game_collect_coin(&o);
+    for (GameObject& o : game_objects) {
+      const GameKind& k = game_kind(o.kind);
+      if (o.active && k.touched &&
+          game_boxes_overlap(fx_px(o.x), fx_px(o.y), k.body_w, k.body_h, sx, sy, 16, 16))
+        k.touched(&o);
+    }
   }
   game_draw();
   plat_show();

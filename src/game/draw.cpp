@@ -37,29 +37,8 @@ int cycle(const SpriteSheet& sheet, int count) {
 }
 
 void draw_object(const GameObject& o) {
-  const SpriteSheet* sheet = nullptr;
-  int frame = o.frame;
-  switch (o.kind) {
-    case OBJ_PEDE: sheet = &art.pede, frame = game_pede_frame(&o); break;
-    case OBJ_SHOT: sheet = &art.shot, frame = 1; break;
-    case OBJ_FLEA: sheet = &art.flea, frame = cycle(art.flea, o.age); break;
-    case OBJ_SCORPION: sheet = &art.scorpion, frame = o.age % 20 + 1; break;
-    case OBJ_GECKO: sheet = &art.gecko, frame = o.age % 8 + 1; break;
-    case OBJ_COIN: sheet = &art.coin, frame = cycle(art.coin, o.age); break;
-    case OBJ_UFO: sheet = &art.fodder, frame = cycle(art.fodder, o.age); break;
-    case OBJ_TILE: sheet = &art.yummie, frame = o.value - 1; break;
-    case OBJ_PSYCHE:
-      sheet = &art.shroom;
-      frame = art.shroom.frames > 4 ? (4 * o.age) % (art.shroom.frames - 4) + 5 : 5;
-      break;
-    case OBJ_UPROOTED: sheet = &art.shroom; break;
-    case OBJ_SPLAT: sheet = game_splat_sheet(o.value); break;
-    case OBJ_DIGIT: sheet = o.state ? &art.bonuspoints : &art.points; break;
-    case OBJ_DEBRIS: sheet = o.value ? &art.flak : &art.scum; break;
-    case OBJ_RICOCHET: sheet = &art.ricochet, frame = 1; break;
-    default: return;
-  }
-  draw_in_field(sheet, frame, o.x, o.y);
+  int frame = 1;
+  if (const auto look = game_kind(o.kind).look) draw_in_field(look(o, &frame), frame, o.x, o.y);
 }
 
 // A number in "numbers" digits whose right edge is at right.
@@ -160,7 +139,7 @@ void game_draw() {
       if (int v = game_field.cell[c][r])
         gfx_draw_sprite_clipped(&art.shroom, v, c * CELL_PX, r * CELL_PX, 0, 0, FIELD_W, SCREEN_H);
   for (const GameObject& o : game_objects)
-    if (o.active && o.kind != OBJ_ICON) draw_object(o);
+    if (o.active) draw_object(o);
   if (!game.shooter_dead) {
     const int x = fx_px(game.shooter_x), y = fx_px(game.shooter_y);
     if (game.weapon_frames[WEAPON_SHIELD] > 0)

@@ -57,8 +57,6 @@ enum ObjectKind {
   OBJ_RICOCHET = 15,
   OBJ_KINDS = 16
 };
-// Lower-case names of the kinds, for traces and reports ("" for 0).
-extern const char* const GAME_KIND_NAMES[OBJ_KINDS];
 
 enum Weapon {
   WEAPON_CURVE = 0,
@@ -206,6 +204,38 @@ struct ShroomField {
   uint8_t cell[FIELD_COLS][FIELD_ROWS];
 };
 
+struct SpriteSheet;
+
+// The facts of an object kind (kinds.cpp holds a row for each).
+enum GameKindFlag : uint8_t {
+  GAME_KIND_HARMS_SHOOTER = 1,   // touching it kills the shooter
+  GAME_KIND_PASSES_SHIELD = 2,   // the shield does not hit it
+  GAME_KIND_REMOVED_AT_WAVE = 4,  // a wave's start takes it off the field
+  GAME_KIND_SEEN_BY_PILOT = 8    // the demonstration's pilot aims at it or dodges it
+};
+struct GameKind {
+  int kind;
+  const char* name;  // lower case, for traces and reports ("" for none)
+  void (*move)(GameObject* o);  // one frame's step
+  void (*hit)(GameObject* o);   // a shot or the shield hits it; null: shots pass
+  int shot_w, shot_h;  // its box against a shot (0 x 0 without a hit)
+  int body_w, body_h;  // its box against the shooter and the shield
+  uint8_t flags;       // GameKindFlag
+  // The shooter touching it collects it (coins); null for none. Such a kind
+  // harms nobody, and with the shield-coins enhancement passes the shield.
+  void (*touched)(GameObject* o);
+  // Its sheet and the frame to draw now; null for a kind drawn on its own
+  // (the icons, drawn over the panel).
+  const SpriteSheet* (*look)(const GameObject& o, int* frame);
+  int spawn_key;  // the debug key F1..F8 that makes one (0 none)
+  void (*spawn)(int column, int row);  // at a random cell of the top rows
+};
+// The row of a kind; the empty row of OBJ_NONE for any number that is no kind.
+const GameKind& game_kind(int kind);
+bool game_kind_has(int kind, uint8_t flag);
+// The kind whose debug key is F<key>, or OBJ_NONE.
+int game_kind_of_spawn_key(int key);
+
 extern GameState game;
 extern GameObject game_objects[OBJECT_SLOTS];
 extern ShroomField game_field;
@@ -220,6 +250,14 @@ struct GameHooks {
   void (*entry_pass)(int pass);
 };
 extern GameHooks game_hooks;
+
+// --- The kinds (kinds.cpp) ------------------------------------------------
+// A shot's or the shield's hit: the kind's own hit, nothing for a kind
+// without one.
+void game_hit_object(GameObject* o);
+// The collision boxes of a kind against a shot and against the shooter.
+void game_shot_box(int kind, int* w, int* h);
+void game_body_box(int kind, int* w, int* h);
 
 // --- The record and the table (objects.cpp) ----------------------------
 GameObject* game_new_object(int kind);
@@ -292,9 +330,6 @@ void game_shield_step();
 bool game_shooter_collisions();
 void game_kill_shooter();
 void game_death_step();
-// The collision boxes of a kind against a shot and against the shooter.
-void game_shot_box(int kind, int* w, int* h);
-void game_body_box(int kind, int* w, int* h);
 
 // --- Enemies (enemies.cpp) --------------------------------------------
 void game_flea_threshold();
@@ -309,7 +344,10 @@ void game_move_flea(GameObject* o);
 void game_move_scorpion(GameObject* o);
 void game_move_gecko(GameObject* o);
 void game_move_ufo(GameObject* o);
-void game_hit_object(GameObject* o);
+void game_hit_flea(GameObject* o);
+void game_hit_scorpion(GameObject* o);
+void game_hit_gecko(GameObject* o);
+void game_hit_ufo(GameObject* o);
 
 // --- Coins and pickups (pickups.cpp) ----------------------------------
 void game_spawn_coins(int32_t x, int32_t y);
@@ -317,7 +355,6 @@ void game_spawn_tile();
 void game_spawn_psyche();
 void game_spawn_uprooted(int column, int row);
 void game_spawn_splat(int32_t x, int32_t y, int kind);
-struct SpriteSheet;
 const SpriteSheet* game_splat_sheet(int kind);
 GameObject* game_launch_icon(int icon_kind, int value, int32_t x, int32_t y, bool pending);
 void game_collect_coin(GameObject* coin);

@@ -21,10 +21,6 @@ GameObject game_objects[OBJECT_SLOTS];
 ShroomField game_field;
 GameHooks game_hooks;
 
-const char* const GAME_KIND_NAMES[OBJ_KINDS] = {
-    "",     "pede", "shot",     "flea",     "scorpion", "gecko",  "coin",   "ufo",
-    "icon", "tile", "psyche",   "uprooted", "splat",    "digit",  "debris", "ricochet"};
-
 GameObject* game_new_object(int kind) {
   for (GameObject& o : game_objects) {
     if (o.active) continue;

@@ -55,16 +55,7 @@ void spawn_keys() {
   if (key != 0 && key != game.last_spawn_key) {
     int column = SDL_rand(FIELD_COLS);
     int row = SDL_rand(6);
-    switch (key) {
-      case 1: game_spawn_fleas(); break;
-      case 2: game_spawn_scorpion(); break;
-      case 3: game_spawn_gecko(); break;
-      case 4: game_spawn_ufos(); break;
-      case 5: game_spawn_coins(fx(column * CELL_PX), fx(row * CELL_PX)); break;
-      case 6: game_spawn_tile(); break;
-      case 7: game_spawn_psyche(); break;
-      default: game_spawn_uprooted(column, row); break;
-    }
+    if (const auto spawn = game_kind(game_kind_of_spawn_key(key)).spawn) spawn(column, row);
   }
   game.last_spawn_key = key;
 }

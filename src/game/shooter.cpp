@@ -37,45 +37,12 @@ int32_t to_fixed_clamped(float v, int limit) {
   return (int32_t)std::clamp(f, -l, l);
 }
 
-bool kind_is(int kind, std::initializer_list<int> kinds) {
-  for (int k : kinds)
-    if (k == kind) return true;
-  return false;
-}
-
-// Whether a shot can hit this kind.
-bool shootable(int kind) {
-  return kind_is(kind, {OBJ_PEDE, OBJ_FLEA, OBJ_SCORPION, OBJ_GECKO, OBJ_COIN, OBJ_UFO, OBJ_TILE,
-                        OBJ_PSYCHE, OBJ_UPROOTED});
-}
-
 void shot_gone(GameObject* o) {
   o->active = 0;
   game.shots_in_flight -= 1;
 }
 
 }  // namespace
-
-void game_shot_box(int kind, int* w, int* h) {
-  switch (kind) {
-    case OBJ_SCORPION: *w = *h = 24; break;
-    case OBJ_GECKO: *w = 42, *h = 20; break;
-    case OBJ_UFO: *w = *h = 20; break;
-    case OBJ_TILE: *w = *h = 14; break;
-    default: *w = *h = 16; break;
-  }
-}
-
-void game_body_box(int kind, int* w, int* h) {
-  switch (kind) {
-    case OBJ_SCORPION: *w = *h = 24; break;
-    case OBJ_GECKO: *w = 42, *h = 20; break;
-    case OBJ_UFO: *w = *h = 20; break;
-    case OBJ_COIN: *w = *h = 14; break;
-    case OBJ_RICOCHET: *w = 4, *h = 12; break;
-    default: *w = *h = 16; break;
-  }
-}
 
 bool game_shooter_blocked(int x, int y) {
   for (int c = (x + 3) / CELL_PX; c <= (x + 12) / CELL_PX; c++)
@@ -202,7 +169,7 @@ void game_move_shot(GameObject* o) {
   int reach_count = 0;
   for (int i = 0; i < OBJECT_SLOTS; i++) {
     const GameObject& t = game_objects[i];
-    if (!t.active || !shootable(t.kind)) continue;
+    if (!t.active || !game_kind(t.kind).hit) continue;
     int w, h;
     game_shot_box(t.kind, &w, &h);
     if (game_boxes_overlap(sx, y_start - steps, 4, 12 + steps, fx_px(t.x), fx_px(t.y), w, h))
@@ -255,10 +222,8 @@ void game_shield_step() {
   const int sx = fx_px(game.shooter_x), sy = fx_px(game.shooter_y) - 5;
   const bool coins_pass = game_enh(ENH_SHIELD_COINS);
   for (GameObject& o : game_objects) {
-    if (!o.active || kind_is(o.kind, {OBJ_SHOT, OBJ_ICON, OBJ_SPLAT, OBJ_DIGIT, OBJ_DEBRIS,
-                                      OBJ_RICOCHET}))
-      continue;
-    if (o.kind == OBJ_COIN && coins_pass) continue;
+    const GameKind& k = game_kind(o.kind);
+    if (!o.active || (k.flags & GAME_KIND_PASSES_SHIELD) || (k.touched && coins_pass)) continue;
     int w, h;
     game_body_box(o.kind, &w, &h);
     if (game_boxes_overlap(fx_px(o.x), fx_px(o.y), w, h, sx, sy, 16, 16)) game_hit_object(&o);
@@ -276,10 +241,10 @@ bool game_shooter_collisions() {
     int w, h;
     game_body_box(o.kind, &w, &h);
     if (!game_boxes_overlap(fx_px(o.x), fx_px(o.y), w, h, sx, sy, 16, 16)) continue;
-    if (o.kind == OBJ_COIN) {
-      game_collect_coin(&o);
-    } else if (!kind_is(o.kind,
-                        {OBJ_SHOT, OBJ_ICON, OBJ_PSYCHE, OBJ_SPLAT, OBJ_DIGIT, OBJ_DEBRIS})) {
+    const GameKind& k = game_kind(o.kind);
+    if (k.touched) {
+      k.touched(&o);
+    } else if (k.flags & GAME_KIND_HARMS_SHOOTER) {
       game_kill_shooter();
       return false;
     }

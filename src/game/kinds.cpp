@@ -1,0 +1,165 @@
+// The table of object kinds: one row per kind holds every fact the game
+// knows about it, so that the movers, the shots, the shield, the shooter's
+// collisions, a wave's start, the pilot and the drawing look a kind up
+// instead of keeping lists of their own. A new creature is an enum value,
+// a row here and its own functions in its part.
+//
+// The rows name the parts' functions (each kind's mover and hit); the
+// parts read the rows' facts and hit through game_hit_object.
+#include <iterator>
+
+#include "game/game.h"
+#include "gfx/sprite_sheet.h"
+#include "settings/artwork.h"
+
+namespace {
+
+// Frame (count mod n) + 1 of a sheet of n frames (1 without frames).
+int cycle(const SpriteSheet& sheet, int count) {
+  return sheet.frames > 0 ? count % sheet.frames + 1 : 1;
+}
+
+// How each kind looks: its sheet and the frame drawn this time.
+const SpriteSheet* look_pede(const GameObject& o, int* frame) {
+  *frame = game_pede_frame(&o);
+  return &art.pede;
+}
+const SpriteSheet* look_shot(const GameObject&, int* frame) {
+  *frame = 1;
+  return &art.shot;
+}
+const SpriteSheet* look_flea(const GameObject& o, int* frame) {
+  *frame = cycle(art.flea, o.age);
+  return &art.flea;
+}
+const SpriteSheet* look_scorpion(const GameObject& o, int* frame) {
+  *frame = o.age % 20 + 1;
+  return &art.scorpion;
+}
+const SpriteSheet* look_gecko(const GameObject& o, int* frame) {
+  *frame = o.age % 8 + 1;
+  return &art.gecko;
+}
+const SpriteSheet* look_coin(const GameObject& o, int* frame) {
+  *frame = cycle(art.coin, o.age);
+  return &art.coin;
+}
+const SpriteSheet* look_ufo(const GameObject& o, int* frame) {
+  *frame = cycle(art.fodder, o.age);
+  return &art.fodder;
+}
+const SpriteSheet* look_tile(const GameObject& o, int* frame) {
+  *frame = o.value - 1;
+  return &art.yummie;
+}
+// The psychedelic mushroom cycles through the coloured mushrooms' frames.
+const SpriteSheet* look_psyche(const GameObject& o, int* frame) {
+  *frame = art.shroom.frames > 4 ? (4 * o.age) % (art.shroom.frames - 4) + 5 : 5;
+  return &art.shroom;
+}
+const SpriteSheet* look_uprooted(const GameObject& o, int* frame) {
+  *frame = o.frame;
+  return &art.shroom;
+}
+const SpriteSheet* look_splat(const GameObject& o, int* frame) {
+  *frame = o.frame;
+  return game_splat_sheet(o.value);
+}
+const SpriteSheet* look_digit(const GameObject& o, int* frame) {
+  *frame = o.frame;
+  return o.state ? &art.bonuspoints : &art.points;
+}
+const SpriteSheet* look_debris(const GameObject& o, int* frame) {
+  *frame = o.frame;
+  return o.value ? &art.flak : &art.scum;
+}
+const SpriteSheet* look_ricochet(const GameObject&, int* frame) {
+  *frame = 1;
+  return &art.ricochet;
+}
+
+// The debug spawn keys put their kind at a random cell of the top rows;
+// the kinds that choose their own place ignore it.
+void spawn_fleas(int, int) { game_spawn_fleas(); }
+void spawn_scorpion(int, int) { game_spawn_scorpion(); }
+void spawn_gecko(int, int) { game_spawn_gecko(); }
+void spawn_ufos(int, int) { game_spawn_ufos(); }
+void spawn_coins(int column, int row) { game_spawn_coins(fx(column * CELL_PX), fx(row * CELL_PX)); }
+void spawn_tile(int, int) { game_spawn_tile(); }
+void spawn_psyche(int, int) { game_spawn_psyche(); }
+void spawn_uprooted(int column, int row) { game_spawn_uprooted(column, row); }
+
+// The flags of a row.
+constexpr uint8_t HARMS = GAME_KIND_HARMS_SHOOTER;
+constexpr uint8_t PASSES = GAME_KIND_PASSES_SHIELD;
+constexpr uint8_t REMOVED = GAME_KIND_REMOVED_AT_WAVE;
+constexpr uint8_t SEEN = GAME_KIND_SEEN_BY_PILOT;
+
+// A shot box of 0 x 0: shots fly through the kind (it has no hit).
+constexpr GameKind KINDS[] = {
+    // kind          name        mover                 hit                  shot    body    flags                        touched             look           F-key spawn
+    {OBJ_NONE,       "",         nullptr,              nullptr,             0, 0,   0, 0,   0,                           nullptr,            nullptr,       0, nullptr},
+    {OBJ_PEDE,       "pede",     game_pede_update,     game_hit_segment,    16, 16, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            look_pede,     0, nullptr},
+    {OBJ_SHOT,       "shot",     game_move_shot,       nullptr,             0, 0,   16, 16, PASSES | REMOVED,            nullptr,            look_shot,     0, nullptr},
+    {OBJ_FLEA,       "flea",     game_move_flea,       game_hit_flea,       16, 16, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            look_flea,     1, spawn_fleas},
+    {OBJ_SCORPION,   "scorpion", game_move_scorpion,   game_hit_scorpion,   24, 24, 24, 24, HARMS | REMOVED | SEEN,      nullptr,            look_scorpion, 2, spawn_scorpion},
+    {OBJ_GECKO,      "gecko",    game_move_gecko,      game_hit_gecko,      42, 20, 42, 20, HARMS | REMOVED | SEEN,      nullptr,            look_gecko,    3, spawn_gecko},
+    {OBJ_COIN,       "coin",     game_move_coin,       game_hit_coin,       16, 16, 14, 14, REMOVED | SEEN,              game_collect_coin,  look_coin,     5, spawn_coins},
+    {OBJ_UFO,        "ufo",      game_move_ufo,        game_hit_ufo,        20, 20, 20, 20, HARMS | REMOVED | SEEN,      nullptr,            look_ufo,      4, spawn_ufos},
+    {OBJ_ICON,       "icon",     game_move_icon,       nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            nullptr,       0, nullptr},
+    {OBJ_TILE,       "tile",     game_move_still,      game_hit_tile,       14, 14, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            look_tile,     6, spawn_tile},
+    {OBJ_PSYCHE,     "psyche",   game_move_still,      game_hit_psyche,     16, 16, 16, 16, REMOVED,                     nullptr,            look_psyche,   7, spawn_psyche},
+    {OBJ_UPROOTED,   "uprooted", game_move_uprooted,   game_hit_uprooted,   16, 16, 16, 16, HARMS | REMOVED,             nullptr,            look_uprooted, 8, spawn_uprooted},
+    {OBJ_SPLAT,      "splat",    game_move_splat,      nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            look_splat,    0, nullptr},
+    {OBJ_DIGIT,      "digit",    game_move_digit,      nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            look_digit,    0, nullptr},
+    {OBJ_DEBRIS,     "debris",   game_move_debris,     nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            look_debris,   0, nullptr},
+    {OBJ_RICOCHET,   "ricochet", game_move_ricochet,   nullptr,             0, 0,   4, 12,  HARMS | PASSES,              nullptr,            look_ricochet, 0, nullptr},
+};
+static_assert(std::size(KINDS) == OBJ_KINDS, "a row for every object kind");
+
+constexpr bool rows_in_kind_order() {
+  for (int k = 0; k < OBJ_KINDS; k++)
+    if (KINDS[k].kind != k) return false;
+  return true;
+}
+static_assert(rows_in_kind_order(), "the rows stand in the order of the kinds");
+
+// Every kind that moves has a mover and a look or a drawing of its own
+// (icons, drawn over the panel); a kind that shots hit has a shot box.
+constexpr bool rows_complete() {
+  for (int k = 1; k < OBJ_KINDS; k++) {
+    const GameKind& r = KINDS[k];
+    if (!r.name[0] || !r.move || r.body_w <= 0 || r.body_h <= 0) return false;
+    if ((r.hit != nullptr) != (r.shot_w > 0 && r.shot_h > 0)) return false;
+    if (!r.look && k != OBJ_ICON) return false;
+    if ((r.spawn_key != 0) != (r.spawn != nullptr)) return false;
+  }
+  return true;
+}
+static_assert(rows_complete(), "every row names a mover, a body and its hit's box");
+
+}  // namespace
+
+const GameKind& game_kind(int kind) { return KINDS[kind > 0 && kind < OBJ_KINDS ? kind : 0]; }
+
+bool game_kind_has(int kind, uint8_t flag) { return (game_kind(kind).flags & flag) != 0; }
+
+void game_hit_object(GameObject* o) {
+  if (const auto hit = game_kind(o->kind).hit) hit(o);
+}
+
+void game_shot_box(int kind, int* w, int* h) {
+  *w = game_kind(kind).shot_w;
+  *h = game_kind(kind).shot_h;
+}
+
+void game_body_box(int kind, int* w, int* h) {
+  *w = game_kind(kind).body_w;
+  *h = game_kind(kind).body_h;
+}
+
+int game_kind_of_spawn_key(int key) {
+  for (int k = 1; k < OBJ_KINDS; k++)
+    if (key != 0 && KINDS[k].spawn_key == key) return k;
+  return OBJ_NONE;
+}
