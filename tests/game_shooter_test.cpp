@@ -23,7 +23,7 @@ class Shooter : public testing::Test {
     game.clock += 2;
     game_weapon_timers();
     const int before = game.shots_in_flight;
-    game_fire();
+    gt::fire();
     const int fired = game.shots_in_flight > before;
     game_move_objects();
     return fired;
@@ -37,25 +37,25 @@ TEST_F(Shooter, KeysMoveHalfTheSpeedAndAMushroomBlocksOnlyItsAxis) {
   game_field.cell[7][25] = 9;
   plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
   plat_input_seam_hold_key(SDL_SCANCODE_UP, true);
-  game_move_shooter();
+  gt::move_shooter();
   EXPECT_EQ(fx_px(game.shooter_x), 96);
   EXPECT_EQ(fx_px(game.shooter_y), 391);
 
   gt::release_keys();
   plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
   plat_input_seam_hold_key(SDL_SCANCODE_LEFT, true);
-  game_move_shooter();
+  gt::move_shooter();
   EXPECT_EQ(fx_px(game.shooter_x), 96);
 
   // Free move goes through, but never out of the player's area.
   gt::release_keys();
   game.weapon_frames[WEAPON_FREEMOVE] = 900;
   plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
-  game_move_shooter();
+  gt::move_shooter();
   EXPECT_EQ(fx_px(game.shooter_x), 105);
   gt::release_keys();
   plat_input_seam_hold_key(SDL_SCANCODE_UP, true);
-  for (int i = 0; i < 20; i++) game_move_shooter();
+  for (int i = 0; i < 20; i++) gt::move_shooter();
   EXPECT_EQ(fx_px(game.shooter_y), 368);
 }
 
@@ -75,7 +75,7 @@ TEST_F(Shooter, TheLastColumnBlocksAStrokePastTheRightWall) {
     plat_input.abs_tracking = false;
     plat_input.rel_x = 1000;
     plat_input.rel_y = (float)k.rel_y;
-    game_move_shooter();
+    gt::move_shooter();
     EXPECT_EQ(fx_px(game.shooter_x), 416) << k.y;
     EXPECT_EQ(fx_px(game.shooter_y), k.y);
     EXPECT_FALSE(game_shooter_blocked(fx_px(game.shooter_x), fx_px(game.shooter_y))) << k.y;
@@ -265,7 +265,7 @@ TEST_F(Shooter, OneShotAtATimeWithoutTheMachineGunTenWithIt) {
   // Ten in flight: the eleventh waits.
   game.shots_in_flight = 10;
   game.clock += 20;
-  game_fire();
+  gt::fire();
   EXPECT_EQ(game.shots_in_flight, 10);
 }
 
@@ -275,7 +275,7 @@ TEST_F(Shooter, CurveShotsFollowTheShooter) {
   game.weapon_frames[WEAPON_CURVE] = 2;
   plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   game.clock += 2;
-  game_fire();
+  gt::fire();
   GameObject* curving = nullptr;
   for (GameObject& o : game_objects)
     if (o.active && o.kind == OBJ_SHOT) curving = &o;
@@ -293,7 +293,7 @@ TEST_F(Shooter, CurveShotsFollowTheShooter) {
   game.shooter_y = fx(400);
   plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   game.clock += 2;
-  game_fire();
+  gt::fire();
   GameObject* straight = nullptr;
   for (GameObject& o : game_objects)
     if (o.active && o.kind == OBJ_SHOT) straight = &o;
@@ -451,7 +451,7 @@ TEST_F(Shooter, AFullTableQuietlyRefusesShotsAndPopups) {
   for (int i = 0; i < OBJECT_SLOTS; i++) gt::object(OBJ_SPLAT, 0, 0)->value = 99;
   plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   game.clock += 2;
-  game_fire();
+  gt::fire();
   EXPECT_EQ(game.shots_in_flight, 0);
   EXPECT_EQ(game.last_shot_tick, 0);
   game_show_points(0, 0, 1234, false);

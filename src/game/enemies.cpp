@@ -199,6 +199,17 @@ void game_move_scorpion(GameObject* o) {
   }
 }
 
+void game_schedule_arrivals() {
+  game.psyche_tick = game.tile_tick = game.ufo_tick = game.gecko_tick = 0;
+  if (SDL_rand(10) == 1) game.psyche_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(3) == 1) game.tile_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(3) == 1) game.ufo_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(4) == 1) game.gecko_tick = 120 + 60 * SDL_rand(20);
+  if (game.colour_index < 3) game.gecko_tick = 0;
+  if (game.gecko_tick == 0) game.gecko_tick = 120 + 60 * SDL_rand(10);
+  if (game.ufo_tick == 0) game.ufo_tick = 120 + 60 * SDL_rand(15);
+}
+
 void game_timed_arrivals() {
   struct Arrival {
     int32_t* tick;
@@ -280,4 +291,24 @@ void game_move_ufo(GameObject* o) {
     o->y = fx(460);
     o->dy = 0;
   }
+}
+
+// The debug spawn keys put their kind at a random cell of the top rows;
+// the kinds that choose their own place ignore it.
+void game_key_spawn_fleas(int, int) { game_spawn_fleas(); }
+void game_key_spawn_scorpion(int, int) { game_spawn_scorpion(); }
+void game_key_spawn_gecko(int, int) { game_spawn_gecko(); }
+void game_key_spawn_ufos(int, int) { game_spawn_ufos(); }
+void game_key_spawn_coins(int column, int row) { game_spawn_coins(fx(column * CELL_PX), fx(row * CELL_PX)); }
+void game_key_spawn_tile(int, int) { game_spawn_tile(); }
+void game_key_spawn_psyche(int, int) { game_spawn_psyche(); }
+void game_key_spawn_uprooted(int column, int row) { game_spawn_uprooted(column, row); }
+
+void game_spawn_by_key(int key) {
+  if (key != 0 && key != game.last_spawn_key) {
+    const int column = SDL_rand(FIELD_COLS);
+    const int row = SDL_rand(6);
+    if (const auto spawn = game_kind(game_kind_of_spawn_key(key)).spawn) spawn(column, row);
+  }
+  game.last_spawn_key = key;
 }

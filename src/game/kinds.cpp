@@ -4,90 +4,15 @@
 // instead of keeping lists of their own. A new creature is an enum value,
 // a row here and its own functions in its part.
 //
-// The rows name the parts' functions (each kind's mover and hit); the
-// parts read the rows' facts and hit through game_hit_object.
+// The rows name the parts' functions (each kind's mover, hit, look and
+// debug spawn) and call none of them: a call through a row goes from the
+// part that asks (a shot hits, the engine moves, the drawing draws) to the
+// part that owns the kind.
 #include <iterator>
 
 #include "game/game.h"
-#include "gfx/sprite_sheet.h"
-#include "settings/artwork.h"
 
 namespace {
-
-// Frame (count mod n) + 1 of a sheet of n frames (1 without frames).
-int cycle(const SpriteSheet& sheet, int count) {
-  return sheet.frames > 0 ? count % sheet.frames + 1 : 1;
-}
-
-// How each kind looks: its sheet and the frame drawn this time.
-const SpriteSheet* look_pede(const GameObject& o, int* frame) {
-  *frame = game_pede_frame(&o);
-  return &art.pede;
-}
-const SpriteSheet* look_shot(const GameObject&, int* frame) {
-  *frame = 1;
-  return &art.shot;
-}
-const SpriteSheet* look_flea(const GameObject& o, int* frame) {
-  *frame = cycle(art.flea, o.age);
-  return &art.flea;
-}
-const SpriteSheet* look_scorpion(const GameObject& o, int* frame) {
-  *frame = o.age % 20 + 1;
-  return &art.scorpion;
-}
-const SpriteSheet* look_gecko(const GameObject& o, int* frame) {
-  *frame = o.age % 8 + 1;
-  return &art.gecko;
-}
-const SpriteSheet* look_coin(const GameObject& o, int* frame) {
-  *frame = cycle(art.coin, o.age);
-  return &art.coin;
-}
-const SpriteSheet* look_ufo(const GameObject& o, int* frame) {
-  *frame = cycle(art.fodder, o.age);
-  return &art.fodder;
-}
-const SpriteSheet* look_tile(const GameObject& o, int* frame) {
-  *frame = o.value - 1;
-  return &art.yummie;
-}
-// The psychedelic mushroom cycles through the coloured mushrooms' frames.
-const SpriteSheet* look_psyche(const GameObject& o, int* frame) {
-  *frame = art.shroom.frames > 4 ? (4 * o.age) % (art.shroom.frames - 4) + 5 : 5;
-  return &art.shroom;
-}
-const SpriteSheet* look_uprooted(const GameObject& o, int* frame) {
-  *frame = o.frame;
-  return &art.shroom;
-}
-const SpriteSheet* look_splat(const GameObject& o, int* frame) {
-  *frame = o.frame;
-  return game_splat_sheet(o.value);
-}
-const SpriteSheet* look_digit(const GameObject& o, int* frame) {
-  *frame = o.frame;
-  return o.state ? &art.bonuspoints : &art.points;
-}
-const SpriteSheet* look_debris(const GameObject& o, int* frame) {
-  *frame = o.frame;
-  return o.value ? &art.flak : &art.scum;
-}
-const SpriteSheet* look_ricochet(const GameObject&, int* frame) {
-  *frame = 1;
-  return &art.ricochet;
-}
-
-// The debug spawn keys put their kind at a random cell of the top rows;
-// the kinds that choose their own place ignore it.
-void spawn_fleas(int, int) { game_spawn_fleas(); }
-void spawn_scorpion(int, int) { game_spawn_scorpion(); }
-void spawn_gecko(int, int) { game_spawn_gecko(); }
-void spawn_ufos(int, int) { game_spawn_ufos(); }
-void spawn_coins(int column, int row) { game_spawn_coins(fx(column * CELL_PX), fx(row * CELL_PX)); }
-void spawn_tile(int, int) { game_spawn_tile(); }
-void spawn_psyche(int, int) { game_spawn_psyche(); }
-void spawn_uprooted(int column, int row) { game_spawn_uprooted(column, row); }
 
 // The flags of a row.
 constexpr uint8_t HARMS = GAME_KIND_HARMS_SHOOTER;
@@ -99,21 +24,21 @@ constexpr uint8_t SEEN = GAME_KIND_SEEN_BY_PILOT;
 constexpr GameKind KINDS[] = {
     // kind          name        mover                 hit                  shot    body    flags                        touched             look           F-key spawn
     {OBJ_NONE,       "",         nullptr,              nullptr,             0, 0,   0, 0,   0,                           nullptr,            nullptr,       0, nullptr},
-    {OBJ_PEDE,       "pede",     game_pede_update,     game_hit_segment,    16, 16, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            look_pede,     0, nullptr},
-    {OBJ_SHOT,       "shot",     game_move_shot,       nullptr,             0, 0,   16, 16, PASSES | REMOVED,            nullptr,            look_shot,     0, nullptr},
-    {OBJ_FLEA,       "flea",     game_move_flea,       game_hit_flea,       16, 16, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            look_flea,     1, spawn_fleas},
-    {OBJ_SCORPION,   "scorpion", game_move_scorpion,   game_hit_scorpion,   24, 24, 24, 24, HARMS | REMOVED | SEEN,      nullptr,            look_scorpion, 2, spawn_scorpion},
-    {OBJ_GECKO,      "gecko",    game_move_gecko,      game_hit_gecko,      42, 20, 42, 20, HARMS | REMOVED | SEEN,      nullptr,            look_gecko,    3, spawn_gecko},
-    {OBJ_COIN,       "coin",     game_move_coin,       game_hit_coin,       16, 16, 14, 14, REMOVED | SEEN,              game_collect_coin,  look_coin,     5, spawn_coins},
-    {OBJ_UFO,        "ufo",      game_move_ufo,        game_hit_ufo,        20, 20, 20, 20, HARMS | REMOVED | SEEN,      nullptr,            look_ufo,      4, spawn_ufos},
+    {OBJ_PEDE,       "pede",     game_pede_update,     game_hit_segment,    16, 16, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            game_look_pede,     0, nullptr},
+    {OBJ_SHOT,       "shot",     game_move_shot,       nullptr,             0, 0,   16, 16, PASSES | REMOVED,            nullptr,            game_look_shot,     0, nullptr},
+    {OBJ_FLEA,       "flea",     game_move_flea,       game_hit_flea,       16, 16, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            game_look_flea,     1, game_key_spawn_fleas},
+    {OBJ_SCORPION,   "scorpion", game_move_scorpion,   game_hit_scorpion,   24, 24, 24, 24, HARMS | REMOVED | SEEN,      nullptr,            game_look_scorpion, 2, game_key_spawn_scorpion},
+    {OBJ_GECKO,      "gecko",    game_move_gecko,      game_hit_gecko,      42, 20, 42, 20, HARMS | REMOVED | SEEN,      nullptr,            game_look_gecko,    3, game_key_spawn_gecko},
+    {OBJ_COIN,       "coin",     game_move_coin,       game_hit_coin,       16, 16, 14, 14, REMOVED | SEEN,              game_collect_coin,  game_look_coin,     5, game_key_spawn_coins},
+    {OBJ_UFO,        "ufo",      game_move_ufo,        game_hit_ufo,        20, 20, 20, 20, HARMS | REMOVED | SEEN,      nullptr,            game_look_ufo,      4, game_key_spawn_ufos},
     {OBJ_ICON,       "icon",     game_move_icon,       nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            nullptr,       0, nullptr},
-    {OBJ_TILE,       "tile",     game_move_still,      game_hit_tile,       14, 14, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            look_tile,     6, spawn_tile},
-    {OBJ_PSYCHE,     "psyche",   game_move_still,      game_hit_psyche,     16, 16, 16, 16, REMOVED,                     nullptr,            look_psyche,   7, spawn_psyche},
-    {OBJ_UPROOTED,   "uprooted", game_move_uprooted,   game_hit_uprooted,   16, 16, 16, 16, HARMS | REMOVED,             nullptr,            look_uprooted, 8, spawn_uprooted},
-    {OBJ_SPLAT,      "splat",    game_move_splat,      nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            look_splat,    0, nullptr},
-    {OBJ_DIGIT,      "digit",    game_move_digit,      nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            look_digit,    0, nullptr},
-    {OBJ_DEBRIS,     "debris",   game_move_debris,     nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            look_debris,   0, nullptr},
-    {OBJ_RICOCHET,   "ricochet", game_move_ricochet,   nullptr,             0, 0,   4, 12,  HARMS | PASSES,              nullptr,            look_ricochet, 0, nullptr},
+    {OBJ_TILE,       "tile",     game_move_still,      game_hit_tile,       14, 14, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            game_look_tile,     6, game_key_spawn_tile},
+    {OBJ_PSYCHE,     "psyche",   game_move_still,      game_hit_psyche,     16, 16, 16, 16, REMOVED,                     nullptr,            game_look_psyche,   7, game_key_spawn_psyche},
+    {OBJ_UPROOTED,   "uprooted", game_move_uprooted,   game_hit_uprooted,   16, 16, 16, 16, HARMS | REMOVED,             nullptr,            game_look_uprooted, 8, game_key_spawn_uprooted},
+    {OBJ_SPLAT,      "splat",    game_move_splat,      nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            game_look_splat,    0, nullptr},
+    {OBJ_DIGIT,      "digit",    game_move_digit,      nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            game_look_digit,    0, nullptr},
+    {OBJ_DEBRIS,     "debris",   game_move_debris,     nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            game_look_debris,   0, nullptr},
+    {OBJ_RICOCHET,   "ricochet", game_move_ricochet,   nullptr,             0, 0,   4, 12,  HARMS | PASSES,              nullptr,            game_look_ricochet, 0, nullptr},
 };
 static_assert(std::size(KINDS) == OBJ_KINDS, "a row for every object kind");
 

@@ -1,26 +1,20 @@
-// The shooter: moving it from keys, pad, mouse or touch; firing; the shots'
-// flight; the weapon timers, the shield, the shooter's collisions, its death
-// and the way back into play.
+// The shooter: moving it by the frame's inputs (keys, pad, or the motion of
+// mouse, touch or pilot); firing; the shots' flight; the weapon timers, the
+// shield, the shooter's collisions, its death and the way back into play.
 #include <SDL3/SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "game/game.h"
-#include "game/recording.h"
-#include "platform/input.h"
 #include "platform/screen.h"
-#include "platform/touch.h"
 #include "settings/artwork.h"
-#include "settings/options.h"
 #include "settings/scores.h"
 #include "sound/sound.h"
 
 namespace {
 
 constexpr int AREA_TOP = 368, AREA_BOTTOM = 464, AREA_RIGHT = 416;
-
-bool held(int a, int b) { return plat_key_held(a) || plat_key_held(b); }
 
 // The place is judged where the shooter would end up: held to the player's
 // area, so that a step past the right wall still meets the last column.
@@ -56,47 +50,12 @@ void game_shooter_speed() {
   game.shooter_speed = s < 80000 ? 18 : s >= 180000 ? 18 : 19 + (s - 80000) / 20000;
 }
 
-namespace {
-
-// The movement the devices (or the pilot) ask for this frame. A playback
-// reads no device: the recording's inputs take their place.
-void read_movement(GameRecInputs* in) {
-  if (game.attract_mode) {
-    game_attract_pilot(&in->motion_x, &in->motion_y);
-    return;
-  }
-  if (game_rec_playing()) return;
-  in->pad = plat_pad_direction(&in->pad_x, &in->pad_y);
-  if (cfg_options.keyboard) {
-    in->key_x = (int8_t)((int)held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) -
-                         (int)held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A));
-    in->key_y = (int8_t)((int)held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) -
-                         (int)held(SDL_SCANCODE_UP, SDL_SCANCODE_W));
-  }
-  if (cfg_options.mouse || plat_touch_active()) {
-    float mouse_x, mouse_y, touch_x, touch_y;
-    plat_mouse_motion(&mouse_x, &mouse_y);
-    if (plat_touch_motion(&touch_x, &touch_y)) {
-      in->motion_x = touch_x;
-      in->motion_y = touch_y;
-    } else if (cfg_options.mouse) {
-      in->motion_x = mouse_x;
-      in->motion_y = mouse_y;
-    }
-  }
-}
-
-}  // namespace
-
 void game_move_shooter() {
   const int32_t old_x = game.shooter_x;
   int32_t& x = game.shooter_x;
   int32_t& y = game.shooter_y;
 
-  GameRecInputs in{};
-  read_movement(&in);
-  game_rec_move(&in);
-
+  const GameInputs& in = game_input;
   const int kx = in.key_x, ky = in.key_y;
   if (kx != 0 || ky != 0) {
     const int32_t step = fx(game.shooter_speed / 2);
@@ -134,17 +93,7 @@ void game_move_shooter() {
 }
 
 void game_fire() {
-  bool live = false;
-  if (game.attract_mode)
-    live = game_attract_trigger();
-  else if (!game_rec_playing())
-    live = plat_pad_face_held() || plat_touch_fire_held() || plat_key_held(SDL_SCANCODE_SPACE) ||
-           plat_key_held(SDL_SCANCODE_SELECT);
-  if (!game_rec_playing())
-    live = live || plat_key_held(SDL_SCANCODE_LCTRL) || plat_key_held(SDL_SCANCODE_RCTRL) ||
-           plat_mouse_held();
-  const bool trigger = game_rec_fire(live);
-  if (!trigger || game.shots_in_flight >= game.max_shots ||
+  if (!game_input.fire || game.shots_in_flight >= game.max_shots ||
       game.clock - game.last_shot_tick < game.shot_interval)
     return;
   GameObject* o = game_new_object(OBJ_SHOT);
@@ -278,17 +227,21 @@ void game_kill_shooter() {
   }
 }
 
-void game_death_step() {
-  if (!game.shooter_dead) return;
-  if (game.respawn_pending) {
-    for (const GameObject& o : game_objects)
-      if (o.active && o.kind == OBJ_ICON && o.state == ICON_RESPAWN) return;
-    game.respawn_pending = 0;
-    game.shooter_dead = 0;
-    return;
+void game_flash_step() {
+  if (game.flash_end_tick != 0 && game.clock > game.flash_end_tick) {
+    plat_set_palette(game_palette, true);
+    game.flash_end_tick = 0;
   }
-  if (game.clock - game.death_tick <= 180) return;
-  game_restore_field(145);
+}
+
+void game_await_respawn() {
+  for (const GameObject& o : game_objects)
+    if (o.active && o.kind == OBJ_ICON && o.state == ICON_RESPAWN) return;
+  game.respawn_pending = 0;
+  game.shooter_dead = 0;
+}
+
+void game_lose_life() {
   game.lives -= 1;
   game.multiplier = 1;
   game.psyche_end_tick = 0;
@@ -300,16 +253,25 @@ void game_death_step() {
   game.shooter_x = fx(208);
   game.shooter_y = fx(448);
   game_clear_start_area();
-  if (game.lives >= 0) {
-    game_start_wave();
-    if (music_on) snd_start_music();
-    if (game_enh(ENH_WEAPON_FLIES)) {
-      const int k = std::clamp(game.lives + 1, 1, 8);
-      if (game_launch_icon(ICON_RESPAWN, 0, fx(617 - 20 * k), fx(340), false)) {
-        game.respawn_pending = 1;
-        return;
-      }
+}
+
+void game_bring_back_shooter() {
+  if (game.lives >= 0 && game_enh(ENH_WEAPON_FLIES)) {
+    const int k = std::clamp(game.lives + 1, 1, 8);
+    if (game_launch_icon(ICON_RESPAWN, 0, fx(617 - 20 * k), fx(340), false)) {
+      game.respawn_pending = 1;
+      return;
     }
   }
   game.shooter_dead = 0;
+}
+
+void game_shooter_collects() {
+  const int sx = fx_px(game.shooter_x), sy = fx_px(game.shooter_y);
+  for (GameObject& o : game_objects) {
+    const GameKind& k = game_kind(o.kind);
+    if (o.active && k.touched &&
+        game_boxes_overlap(fx_px(o.x), fx_px(o.y), k.body_w, k.body_h, sx, sy, 16, 16))
+      k.touched(&o);
+  }
 }
