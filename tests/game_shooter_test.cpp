@@ -447,6 +447,53 @@ TEST_F(Shooter, AnObjectOfNoKindIsLeftAloneEverywhere) {
   }
 }
 
+// A frame gathers what the devices say once, before any part runs: an
+// interlude frame reads the movement alone, a play frame the trigger and
+// the keys of the cheats that are on too, and a dead shooter's frame reads
+// nothing and forgets the mouse's motion. The shooter moves by the record
+// alone, whatever is held when it moves.
+TEST_F(Shooter, AFramesInputsAreGatheredOnceBeforeThePartsRun) {
+  const struct {
+    bool play, dead, cheat_m;
+    int key_x;
+    bool fire, key_m, key_n;
+  } cases[] = {
+      {false, false, false, 1, false, false, false},
+      {true, false, false, 1, true, false, false},
+      {true, false, true, 1, true, true, false},
+      {true, true, true, 0, false, false, false},
+      {false, true, false, 0, false, false, false},
+  };
+  for (const auto& k : cases) {
+    gt::empty_stage();
+    cfg_options.mouse = true;
+    cfg_options.cheat[CHEAT_M_ENDS_WAVE] = k.cheat_m;
+    game.shooter_x = fx(100);
+    game.shooter_y = fx(400);
+    game.shooter_dead = k.dead;
+    for (int sc : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_SPACE, SDL_SCANCODE_M, SDL_SCANCODE_N})
+      plat_input_seam_hold_key(sc, true);
+    plat_input.abs_tracking = false;
+    plat_input.rel_x = 3;
+    game_read_inputs(k.play);
+    const std::string what = std::string(k.play ? "play" : "interlude") + (k.dead ? ", dead" : "") +
+                             (k.cheat_m ? ", M on" : "");
+    EXPECT_EQ(game_input.key_x, k.key_x) << what;
+    EXPECT_EQ(game_input.fire, k.fire) << what;
+    EXPECT_EQ(game_input.key_m, k.key_m) << what;
+    EXPECT_EQ(game_input.key_n, k.key_n) << what;
+    EXPECT_EQ(plat_input.rel_x, 0.0f) << what << ": the motion was taken";
+    EXPECT_EQ(game_input.motion_x != 0, !k.dead) << what;
+
+    // Held keys that the record does not hold move nothing.
+    game.shooter_dead = 0;
+    game_input = GameInputs{};
+    game_move_shooter();
+    EXPECT_EQ(fx_px(game.shooter_x), 100) << what;
+    gt::release_keys();
+  }
+}
+
 TEST_F(Shooter, AFullTableQuietlyRefusesShotsAndPopups) {
   for (int i = 0; i < OBJECT_SLOTS; i++) gt::object(OBJ_SPLAT, 0, 0)->value = 99;
   plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);

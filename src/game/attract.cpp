@@ -1,16 +1,9 @@
-// The attract mode: a demonstration game played by the pilot (pilot.cpp),
-// with the player's cheats set aside, and the presses that end it.
-#include <SDL3/SDL.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-
-#include "game/frame.h"
+// The attract mode: a demonstration game played by the pilot (pilot.cpp)
+// with the player's cheats set aside, recorded like any game, until one of
+// its exits (game_demonstration_ends, inputs.cpp) or 75 s.
 #include "game/game.h"
 #include "game/recording.h"
 #include "platform/clock.h"
-#include "platform/input.h"
 #include "platform/screen.h"
 #include "settings/artwork.h"
 #include "settings/options.h"

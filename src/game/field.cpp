@@ -1,5 +1,6 @@
-// The mushroom field: seeding, recolouring, hits, debris, the restore after
-// a death or a wave, and the psychedelic mode's colour cycling.
+// The mushroom field: seeding, recolouring, hits, debris, a cell of the
+// restore after a death or a wave, the N cheat's clearing, and the
+// psychedelic mode's colour cycling.
 //
 // A cell's value is its "shroom" frame: 0 empty, 1..4 a poisoned mushroom,
 // 4c + 5 .. 4c + 8 a mushroom of colour c; value & 3 is the damage stage

@@ -14,11 +14,20 @@
 // object table from slot 0 to 599, and every random choice is one SDL_rand
 // call made in a fixed order, so the same inputs give the same game.
 //
-// The files stand on one another: objects.cpp (the record and the table)
-// and common.cpp (scoring, points, moving everything, interlude frames) at
-// the bottom; the parts above them (field, centipede, shooter, enemies,
-// pickups, draw, game_over); and on top play_loop.cpp and attract.cpp,
-// which run a game and which no part calls. Start reading at play_loop.cpp.
+// The files stand on one another, and calls run only down (check-floors
+// holds this):
+//   ground  objects.cpp (the record and the table), kinds.cpp (a row of
+//           facts per object kind), common.cpp (a wave's state, scoring,
+//           points, icons, the tally's steps), the recording and pacing;
+//   parts   field, centipede, shooter, enemies, pickups, draw, game_over:
+//           each gives single steps (one cell of the restore, one step of a
+//           lost shooter's way back) and none runs a frame or waits;
+//   engine  frame.cpp (frame.h), which runs every frame, play or
+//           interlude, in one sequence with one pacer, inputs.cpp, which
+//           gathers a frame's inputs into game_input before any part runs,
+//           and pilot.cpp, the demonstration's player;
+//   top     play_loop.cpp and attract.cpp, which run a game.
+// Start reading at play_loop.cpp, then frame.cpp.
 #pragma once
 #include <cstdint>
 
@@ -433,8 +442,6 @@ const SpriteSheet* game_look_debris(const GameObject& o, int* frame);
 const SpriteSheet* game_look_ricochet(const GameObject&, int* frame);
 
 // --- Game over and the high-score entry (game_over.cpp) ---------------
-// The ending picture of a game lost above wave 15 (play_loop.cpp).
-void game_show_ending();
 void game_over_sequence();
 void game_high_score_entry(int row);
 
@@ -446,3 +453,5 @@ bool game_play_loop();
 void game_reset(int start_wave, int lives);
 // A demonstration game played by the pilot, until a press or 75 s.
 void game_attract();
+// The ending picture of a game lost above wave 15.
+void game_show_ending();

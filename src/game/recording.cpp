@@ -1,5 +1,5 @@
 // Recorded games: the session that writes a game down or plays it back
-// through the seam gameplay reads its inputs from, and the state hash of the
+// through the seam a frame's inputs pass through, and the state hash of the
 // checkpoints. The file's reader and writer are in recording_file.cpp.
 #include "game/recording.h"
 

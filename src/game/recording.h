@@ -3,10 +3,11 @@
 //
 // A game is a pure function of its random seed, the options that change
 // play, the artwork's sheets and the inputs gameplay reads in each frame.
-// The recording holds exactly those. Gameplay reads its inputs through the
-// game_rec_* calls below: while recording they pass the live value through
-// and write it down; while playing back they return what was written,
-// whatever the devices say. Every 35 frames a hash of the game's state is
+// The recording holds exactly those. A frame's inputs pass through the
+// game_rec_* calls below once, as the frame gathers them (game/inputs.cpp):
+// while recording they pass the live value through and write it down;
+// while playing back they return what was written, whatever the devices
+// say. Every 35 frames a hash of the game's state is
 // kept as a checkpoint, and a playback compares it.
 //
 // The file ("last-game.vprec"; little-endian throughout):
