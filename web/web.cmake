@@ -15,10 +15,11 @@ target_link_options(vorpane PRIVATE
   --post-js ${VORPANE_WEB_POST_JS})
 set_target_properties(vorpane PROPERTIES LINK_DEPENDS ${VORPANE_WEB_POST_JS})
 
-# The soak tool under node reads and writes the real file system (the
-# recordings, the artwork, the scores' scratch folder).
+# The soak tool under node reads and writes the host's files (the
+# recordings, the artwork, the scores' scratch folder) at their own paths.
 if(TARGET soak)
-  target_link_options(soak PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
-    --post-js ${VORPANE_WEB_POST_JS})
-  set_target_properties(soak PROPERTIES LINK_DEPENDS ${VORPANE_WEB_POST_JS})
+  set(VORPANE_WEB_NODE_JS ${CMAKE_SOURCE_DIR}/web/node-host.js)
+  target_link_options(soak PRIVATE -sENVIRONMENT=node -lnodefs.js -sEXIT_RUNTIME=1
+    --pre-js ${VORPANE_WEB_NODE_JS} --post-js ${VORPANE_WEB_POST_JS})
+  set_target_properties(soak PROPERTIES LINK_DEPENDS "${VORPANE_WEB_NODE_JS};${VORPANE_WEB_POST_JS}")
 endif()

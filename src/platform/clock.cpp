@@ -21,6 +21,7 @@ void plat_delay_ms(uint32_t ms) {
     if (plat_clock.on_sleep) plat_clock.on_sleep(plat_clock.sim_now);
   } else {
     SDL_Delay(ms);
+    plat_clock.slept_ns = SDL_GetTicksNS();
   }
 }
 
@@ -37,6 +38,7 @@ void plat_sleep_until_ms(uint64_t moment) {
   const uint64_t target = moment * 1000000;
   const uint64_t now = SDL_GetTicksNS();
   if (now + SPIN_NS < target) SDL_DelayNS(target - SPIN_NS - now);
+  plat_clock.slept_ns = SDL_GetTicksNS();
   while (SDL_GetTicksNS() < target) SDL_CPUPauseInstruction();
 }
 

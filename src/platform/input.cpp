@@ -187,6 +187,7 @@ void on_event(const SDL_Event& e) {
       break;
     case SDL_EVENT_WINDOW_FOCUS_LOST:
     case SDL_EVENT_WINDOW_MINIMIZED:
+    case SDL_EVENT_WINDOW_HIDDEN:  // also a browser's tab put in the background
       plat_input.held_buttons = 0;
       plat_touch_clear();
       plat_input.middle_down = false;

@@ -29,6 +29,7 @@
 #include "gfx/bitmap.h"
 #include "platform/input.h"
 #include "platform/layout.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
 #include "platform/touch.h"
@@ -175,6 +176,7 @@ void plat_present_frame() {
   draw_focus_highlight(l);
   if (plat_touch_active()) plat_draw_touch_controls();
   SDL_RenderPresent(plat_video.renderer);
+  plat_page_turn();
 }
 
 void plat_show() {
