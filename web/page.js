@@ -96,6 +96,24 @@
   canvas.addEventListener('contextmenu', function (e) {
     e.preventDefault();
   });
+  // The game asks for the pointer when a game starts; a browser may refuse
+  // (no click yet, or no pointer at all), which costs the game nothing.
+  var requestLock = canvas.requestPointerLock;
+  if (requestLock) {
+    var refused = function (err) {
+      keep('pointer lock refused: ' + (err && err.message));
+    };
+    canvas.requestPointerLock = function () {
+      try {
+        var asked = requestLock.apply(canvas, arguments);
+        if (asked && asked.catch) asked.catch(refused);
+        return asked;
+      } catch (err) {
+        refused(err);
+        return undefined;
+      }
+    };
+  }
 
   // --- Storage: IndexedDB behind the preference folder -----------------------
   var syncTimer = 0, syncing = false, syncAgain = false;

@@ -8,13 +8,25 @@
 #include "platform/screen.h"
 
 namespace {
+
+// How long a wait sleeps between two presents. A browser shows a frame only
+// when the page gets its turn, about every 16 ms, so presenting more often
+// there only takes the page's time.
+#ifdef __EMSCRIPTEN__
+constexpr uint64_t WAIT_STEP_MS = 16;
+#else
+constexpr uint64_t WAIT_STEP_MS = 1;
+#endif
+
 void wait_until(uint64_t deadline) {
   do {
     plat_pump_events();
     plat_present_frame();
-    plat_delay_ms(1);
+    const uint64_t now = plat_now_ms();
+    plat_delay_ms((uint32_t)std::clamp<uint64_t>(deadline > now ? deadline - now : 1, 1, WAIT_STEP_MS));
   } while (plat_now_ms() < deadline);
 }
+
 }  // namespace
 
 void plat_wait_ticks(int n) {
