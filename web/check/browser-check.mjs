@@ -15,7 +15,9 @@
 //     name is typed when the score earns one;
 //  4. the volume raised with a click on the title (written to scores.txt);
 //  5. the page reloaded: the intro and the title come without a new first
-//     start, with the same scores.txt, and the last game's recording kept.
+//     start, with the same scores.txt, and the last game's recording kept;
+//  6. "Forget my artwork and scores", confirmed: the game asks again, and
+//     the page's stand-in button brings "Found your copy" and the artwork.
 // Any uncaught error on the page, or a console error, fails the check. The
 // screenshots stay in OUT_FOLDER; the last line says what was measured.
 import { spawn } from 'node:child_process';
@@ -367,6 +369,21 @@ async function main() {
     if (scoresAgain !== scores) fail('scores.txt differs after the reload');
     else say(`scores.txt kept across the reload${result.named ? ', with the name typed' : ''}`);
     if (!(await storedExists(ARTWORK + '/last-game.vprec'))) fail('last-game.vprec was not kept');
+
+    // 6. Forgetting (behind its question), then the stand-in button.
+    log = [];
+    await page.click('#forget');
+    await page.click('#forget-yes');
+    if (!(await waitForLog(/^Where is your copy of Vorpane\?/, 30000))) fail('after forgetting, the game did not ask for the download');
+    else say('forgotten: the game asks for the download again');
+    if (await storedExists(ARTWORK + '/scores.txt')) fail('scores.txt is still there after forgetting');
+    await page.click('#standin');
+    if (!(await waitForLog(/^vorpane: the page gave '\/downloads\/vorpane-demo\.zip'/, 15000))) fail('the stand-in button gave the game nothing');
+    await page.waitForTimeout(800);
+    await expectLooks('standin-found', 'found');
+    await page.keyboard.press('Enter');
+    if (!(await waitForLog(/^convert: done/, 60000))) fail('the stand-in button\'s download made no artwork');
+    else say('the stand-in button made the artwork');
   } catch (e) {
     fail(`the check stopped: ${e.stack || e}`);
   } finally {
