@@ -10,9 +10,10 @@
 //     your copy", Return (the sound runs from then on at the latest), the
 //     progress screen, the intro and the title, each screenshot checked by
 //     its pixels;
-//  3. a game started with P and played with the arrow keys and Space (the
-//     field checked by its pixels), until it ends or Escape leaves it; a
-//     name is typed when the score earns one;
+//  3. a game started with P (the field checked by its pixels), paused when
+//     the canvas loses the focus and resumed with P, played with the arrow
+//     keys and Space until it ends or Escape leaves it; a name is typed when
+//     the score earns one;
 //  4. the volume raised with a click on the title (written to scores.txt);
 //  5. the page reloaded: the intro and the title come without a new first
 //     start, with the same scores.txt, and the last game's recording kept;
@@ -246,9 +247,26 @@ function serve(folder) {
 }
 
 // --- The visit ----------------------------------------------------------------------
+// Whether the screen moves: two screenshots a second apart differ.
+async function moving(name) {
+  const a = await screen(`${name}-a`);
+  await page.waitForTimeout(1000);
+  const b = await screen(`${name}-b`);
+  return !fs.readFileSync(a.file).equals(fs.readFileSync(b.file));
+}
+
 async function playGame() {
   await page.keyboard.press('p');
   if (!(await waitForLooks('game-field', 'field', 15000))) return null;
+  // The canvas losing the focus to the page pauses the game; P goes on.
+  await page.evaluate(() => document.getElementById('canvas').blur());
+  await page.waitForTimeout(1500);
+  if (await moving('unfocused')) fail('the game played on without the focus');
+  else say('the game paused when the canvas lost the focus');
+  await page.focus('#canvas');
+  await page.keyboard.press('p');
+  await page.waitForTimeout(500);
+  if (!(await moving('resumed'))) fail('P did not resume the game');
   const played = Date.now();
   await page.keyboard.down(' ');
   let right = true;
