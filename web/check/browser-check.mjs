@@ -17,8 +17,10 @@
 //  4. the volume raised with a click on the title (written to scores.txt);
 //  5. the page reloaded: the intro and the title come without a new first
 //     start, with the same scores.txt, and the last game's recording kept;
-//  6. "Forget my artwork and scores", confirmed: the game asks again, and
-//     the page's stand-in button brings "Found your copy" and the artwork.
+//  6. "Forget my artwork and scores", confirmed: the game asks again; a zip
+//     dropped on the page brings "Found your copy" (declined with Escape:
+//     the game asks again); the page's stand-in button brings it too, and
+//     the artwork.
 // Any uncaught error on the page, or a console error, fails the check. The
 // screenshots stay in OUT_FOLDER; the last line says what was measured.
 import { spawn } from 'node:child_process';
@@ -388,13 +390,28 @@ async function main() {
     else say(`scores.txt kept across the reload${result.named ? ', with the name typed' : ''}`);
     if (!(await storedExists(ARTWORK + '/last-game.vprec'))) fail('last-game.vprec was not kept');
 
-    // 6. Forgetting (behind its question), then the stand-in button.
+    // 6. Forgetting (behind its question); a zip dropped on the page, its
+    // "Found your copy" declined; then the stand-in button.
     log = [];
     await page.click('#forget');
     await page.click('#forget-yes');
     if (!(await waitForLog(/^Where is your copy of Vorpane\?/, 30000))) fail('after forgetting, the game did not ask for the download');
     else say('forgotten: the game asks for the download again');
     if (await storedExists(ARTWORK + '/scores.txt')) fail('scores.txt is still there after forgetting');
+    await page.evaluate(async () => {
+      const bytes = await (await fetch('vorpane-demo.zip')).arrayBuffer();
+      const dropped = new DataTransfer();
+      dropped.items.add(new File([bytes], 'vorpane-demo.zip', { type: 'application/zip' }));
+      document.getElementById('canvas').dispatchEvent(
+        new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+    });
+    if (!(await waitForLog(/^vorpane: the page gave '\/downloads\/vorpane-demo\.zip'/, 15000))) fail('the dropped zip reached no game');
+    await page.waitForTimeout(800);
+    await expectLooks('dropped-found', 'found');
+    log = [];
+    await page.keyboard.press('Escape');
+    if (!(await waitForLog(/^Where is your copy of Vorpane\?/, 15000))) fail('declining "Found your copy" did not ask again');
+    else say('the dropped zip brought "Found your copy"; Escape declined it and the game asks again');
     await page.click('#standin');
     if (!(await waitForLog(/^vorpane: the page gave '\/downloads\/vorpane-demo\.zip'/, 15000))) fail('the stand-in button gave the game nothing');
     await page.waitForTimeout(800);
