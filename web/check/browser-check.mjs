@@ -136,6 +136,8 @@ const blue = (r, g, b) => b > 120 && b > r + 40;
 const green = (r, g, b) => g > r + 8 && g > b && g > 40;
 const navy = (r, g, b) => r < 40 && g < 50 && b > 25 && b < 80 && b > r;
 const panel = (r, g, b) => b > 60 && b > r + 30 && b > g + 20;
+const white = (r, g, b) => r > 225 && g > 225 && b > 225;
+const pale = (r, g, b) => g > r + 10 && g > b + 10 && r > 150;
 
 // Each check: name, the regions and shares that make it, from the stand-in artwork.
 const LOOKS = {
@@ -147,6 +149,8 @@ const LOOKS = {
   title: [['the gold of the logo', 15, 15, 360, 70, gold, 0.08],
           ['the black of the score table', 0, 200, 380, 180, black, 0.6],
           ['the blue menu buttons', 412, 8, 30, 195, blue, 0.15]],
+  entry: [['the white box', 150, 185, 330, 30, white, 0.6],
+          ['the pale green name field', 210, 242, 250, 12, pale, 0.5]],
   field: [['the green field', 0, 0, 420, 480, green, 0.6],
           ['the blue score panel', 440, 100, 190, 340, panel, 0.4]],
 };
@@ -348,17 +352,23 @@ async function main() {
     await waitForLooks('title', 'title', 60000);
 
     // 3. A game. Its end (the game over pictures and, for a score that
-    // earns a row, the name entry) is over once the title looks as before.
+    // earns a row, the name entry) is over when the title is back.
     const game = await playGame();
     if (game) {
       result.game = game;
-      await page.waitForTimeout(8000);
-      if (!(await looks('after-game', 'title')).ok) {
-        say('the game asks for a name: "Web" and Return');
-        await page.keyboard.type('Web');
-        await page.keyboard.press('Enter');
+      const until = Date.now() + 90000;
+      let back = false;
+      while (!back && Date.now() < until) {
+        if ((await looks('after-game', 'entry')).ok) {
+          say('the game asks for a name: "Web" and Return');
+          await page.keyboard.type('Web');
+          await page.keyboard.press('Enter');
+        }
+        back = (await looks('after-game', 'title')).ok;
+        if (!back) await page.waitForTimeout(1500);
       }
-      await waitForLooks('title-after-game', 'title', 30000);
+      if (back) say('the title is back after the game');
+      else fail('the title did not come back within 90 s of the game\'s end');
     }
     // The volume, kept in scores.txt as soon as it changes: a click on the
     // arrow that raises it.
