@@ -74,9 +74,15 @@
   }
   // Registered before the game's own listener, so that SDL reads the new size.
   window.addEventListener('resize', fit);
+  // SDL takes a new size only while it thinks the page is not in full
+  // screen, and learns of full screen from this same event, after this
+  // listener: entering, the size is taken now; leaving, a moment later.
   document.addEventListener('fullscreenchange', function () {
     fit();
     window.dispatchEvent(new Event('resize'));
+    setTimeout(function () {
+      window.dispatchEvent(new Event('resize'));
+    }, 0);
     canvas.focus();
   });
   fit();

@@ -23,7 +23,8 @@ void wait_until(uint64_t deadline) {
     plat_pump_events();
     plat_present_frame();
     const uint64_t now = plat_now_ms();
-    plat_delay_ms((uint32_t)std::clamp<uint64_t>(deadline > now ? deadline - now : 1, 1, WAIT_STEP_MS));
+    const uint64_t left = deadline > now ? deadline - now : 1;
+    plat_delay_ms((uint32_t)std::clamp<uint64_t>(left, 1, WAIT_STEP_MS));
   } while (plat_now_ms() < deadline);
 }
 
