@@ -205,6 +205,16 @@ async function waitForLog(pattern, timeoutMs) {
   return null;
 }
 
+// The line, or null after failing with failure.
+async function expectLog(pattern, timeoutMs, failure) {
+  const line = await waitForLog(pattern, timeoutMs);
+  if (!line) fail(failure);
+  return line;
+}
+const ASKS = /^Where is your copy of Vorpane\?/;
+const GAVE_STANDIN = /^vorpane: the page gave '\/downloads\/vorpane-demo\.zip'/;
+const MADE = /^convert: done/;
+
 async function readStored(file) {
   return page.evaluate((p) => {
     try {
@@ -326,7 +336,7 @@ async function main() {
     // 1. The first visit.
     let opened = Date.now();
     await page.goto(url);
-    if (!(await waitForLog(/^Where is your copy of Vorpane\?/, 30000))) fail('the game did not ask for the download');
+    await expectLog(ASKS, 30000, 'the game did not ask for the download');
     result.firstAsk = (Date.now() - opened) / 1000;
     await expectLooks('first-visit-asks', 'asking');
     // A desktop browser holds the sound until the player's first key or
@@ -338,10 +348,10 @@ async function main() {
 
     // 2. The stand-in through the page's file chooser.
     await page.setInputFiles('#choose', standin);
-    if (!(await waitForLog(/^vorpane: the page gave '\/downloads\/vorpane-demo\.zip'/, 10000))) fail('the game did not take the chosen file');
+    await expectLog(GAVE_STANDIN, 10000, 'the game did not take the chosen file');
     await page.waitForTimeout(800);
     await expectLooks('found-your-copy', 'found');
-    const made = waitForLog(/^convert: done/, 60000);
+    const made = waitForLog(MADE, 60000);
     await page.keyboard.press('Enter');
     await page.waitForTimeout(250);
     await expectLooks('progress', 'progress');
@@ -391,7 +401,7 @@ async function main() {
     log = [];
     opened = Date.now();
     await page.reload();
-    if (!(await waitForLog(/^vorpane: window and renderer up/, 30000))) fail('the game did not start again');
+    await expectLog(/^vorpane: window and renderer up/, 30000, 'the game did not start again');
     await waitForLooks('second-visit-title', 'title', 60000);
     result.toTitle = (Date.now() - opened) / 1000;
     if (logged(/^Where is your copy|^convert: |the page gave/)) fail('the second visit went through a first start again');
@@ -405,8 +415,8 @@ async function main() {
     log = [];
     await page.click('#forget');
     await page.click('#forget-yes');
-    if (!(await waitForLog(/^Where is your copy of Vorpane\?/, 30000))) fail('after forgetting, the game did not ask for the download');
-    else say('forgotten: the game asks for the download again');
+    if (await expectLog(ASKS, 30000, 'after forgetting, the game did not ask for the download'))
+      say('forgotten: the game asks for the download again');
     if (await storedExists(ARTWORK + '/scores.txt')) fail('scores.txt is still there after forgetting');
     await page.evaluate(async () => {
       const bytes = await (await fetch('vorpane-demo.zip')).arrayBuffer();
@@ -415,20 +425,20 @@ async function main() {
       document.getElementById('canvas').dispatchEvent(
         new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
     });
-    if (!(await waitForLog(/^vorpane: the page gave '\/downloads\/vorpane-demo\.zip'/, 15000))) fail('the dropped zip reached no game');
+    await expectLog(GAVE_STANDIN, 15000, 'the dropped zip reached no game');
     await page.waitForTimeout(800);
     await expectLooks('dropped-found', 'found');
     log = [];
     await page.keyboard.press('Escape');
-    if (!(await waitForLog(/^Where is your copy of Vorpane\?/, 15000))) fail('declining "Found your copy" did not ask again');
-    else say('the dropped zip brought "Found your copy"; Escape declined it and the game asks again');
+    if (await expectLog(ASKS, 15000, 'declining "Found your copy" did not ask again'))
+      say('the dropped zip brought "Found your copy"; Escape declined it and the game asks again');
     await page.click('#standin');
-    if (!(await waitForLog(/^vorpane: the page gave '\/downloads\/vorpane-demo\.zip'/, 15000))) fail('the stand-in button gave the game nothing');
+    await expectLog(GAVE_STANDIN, 15000, 'the stand-in button gave the game nothing');
     await page.waitForTimeout(800);
     await expectLooks('standin-found', 'found');
     await page.keyboard.press('Enter');
-    if (!(await waitForLog(/^convert: done/, 60000))) fail('the stand-in button\'s download made no artwork');
-    else say('the stand-in button made the artwork');
+    if (await expectLog(MADE, 60000, 'the stand-in button\'s download made no artwork'))
+      say('the stand-in button made the artwork');
   } catch (e) {
     fail(`the check stopped: ${e.stack || e}`);
   } finally {
