@@ -1,7 +1,8 @@
 // The zip reader on any bytes: open, the base prefix, and every entry read
 // (each in a run of its own, so that one damaged entry does not hide the
-// rest). Entries that announce more than 16 MiB are left out: reading one
-// would only allocate that much before inflate fails.
+// rest). Entries that announce more than 16 MiB, up to the reader's own
+// bound, are left out: reading one would only allocate that much before
+// inflate fails. Those past the bound are read, to be refused unallocated.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   xtr_run_fn([&] {
     xtr_zip_open(&zip);
     for (int i = 0; i < zip.entry_count; i++) {
-      if (zip.entries[i].uncompressed_size > (16u << 20)) continue;
+      const uint64_t claimed = zip.entries[i].uncompressed_size;
+      if (claimed > (16u << 20) && claimed <= XTR_ENTRY_MAX) continue;
       xtr_run_fn([&] {
         uint64_t n = 0;
         uint8_t* bytes = xtr_zip_read_entry(&zip, i, &n);

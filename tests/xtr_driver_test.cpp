@@ -6,6 +6,11 @@
 // of standard error, and the exit status.
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -144,13 +149,17 @@ Download complete_download() {
 
 const char TOP[] = "Vorpane 1.0.3/";
 
-WrBytes zip_of(const Download& d) {
+// A "Read me", the six forks (entries 1 to 6, in FORK_ENTRIES' order), then
+// the packs.
+std::vector<WrZipEntry> entries_of(const Download& d) {
   std::vector<WrZipEntry> entries;
   entries.push_back({std::string(TOP) + "Read me", {'h', 'i'}, 0});
   for (int f = 0; f < 6; f++) entries.push_back({TOP + std::string(FORK_ENTRIES[f]), wr_fork(d.forks[f]), 8});
   for (const auto& pack : d.packs) entries.push_back({TOP + pack.first, wr_fork(pack.second), 8});
-  return wr_zip(entries);
+  return entries;
 }
+
+WrBytes zip_of(const Download& d) { return wr_zip(entries_of(d)); }
 
 void remove_resource(Download* d, int fork, const std::string& type, int id) {
   auto& v = d->forks[fork];
@@ -360,6 +369,137 @@ TEST(XtrDriver, WrongArgumentsAndUnreadableZips) {
   EXPECT_EQ(last(r.err), "'" + dir.file("text.zip") + "' is not a zip file I can read");
   EXPECT_FALSE(vt::file_exists(dir.file("art")));
 }
+
+#if !defined(_WIN32)
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ADDRESS_SANITIZER = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ADDRESS_SANITIZER = true;
+#else
+constexpr bool ADDRESS_SANITIZER = false;
+#endif
+#else
+constexpr bool ADDRESS_SANITIZER = false;
+#endif
+
+// The tool in a child shell with at most kib KiB of address space (none
+// under AddressSanitizer, which reserves terabytes of it up front) and at
+// most 60 s to run: what it cannot have shows as "out of memory", and a
+// run that waits for ever as status 124.
+ToolRun extract_assets_limited(const vt::TempDir& dir, const std::vector<std::string>& args,
+                               long kib) {
+  std::string script = "exec timeout 60 \"$0\" \"$@\"";
+  if (!ADDRESS_SANITIZER) script = "ulimit -v " + std::to_string(kib) + " && " + script;
+  std::vector<std::string> words = {"-c", script, VORPANE_BUILD_DIR "/extract_assets"};
+  words.insert(words.end(), args.begin(), args.end());
+  ToolRun r;
+  r.status = vt::run_program("/bin/sh", words, dir.file("stdout"), dir.file("stderr"));
+  r.out = vt::split_lines(vt::read_file(dir.file("stdout")));
+  r.err = vt::split_lines(vt::read_file(dir.file("stderr")));
+  return r;
+}
+
+// Zip bombs: entries that claim, or inflate to, far more than any of the
+// game's, refused with a message that names the entry, within 256 MiB of
+// address space (the program's own share, the zip and the most a run lets
+// its entries come to, 128 MiB). A refusal that came too late would fail
+// here with "out of memory".
+TEST(XtrDriver, ZipBombsAreRefusedWithinABoundOfMemory) {
+  const WrBytes zeros(60 << 20, 0);
+  const WrBytes zeros_stream = wr_deflate(zeros, 9);
+  const uint32_t zeros_crc = wr_crc32(zeros);
+  // Bytes enough to stand for 4 GiB as far as the deflate ratio goes.
+  const WrBytes filler((0xFFFFFFFFu / 1032) + 1024, 0);
+  auto zeros_entry = [&](const std::string& name, uint32_t claimed) {
+    return WrZipEntry{name, {}, 8, 6, 0, &zeros_stream, claimed, zeros_crc};
+  };
+  auto claims_4_gib = [&](const std::string& name) {
+    return WrZipEntry{name, {}, 8, 6, 0, &filler, 0xFFFFFFFFu, 0};
+  };
+  const std::string fork = std::string(TOP) + ".rsrc/Vorpane";
+  const std::string pack = std::string(TOP) + "Doveton Vorpane/.rsrc/Vorpane Sprites";
+  const std::string ask = " - is it the Vorpane 1.0.3 download?";
+  const Download d = complete_download();
+  struct Case {
+    const char* what;
+    std::vector<WrZipEntry> entries;
+    std::string message;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"a fork that claims 4 GiB", entries_of(d),
+                   "'" + fork + "' in the zip is too large (4294967295 bytes, over 64 MiB)" + ask});
+  cases.back().entries[1] = claims_4_gib(fork);
+  cases.push_back({"six forks of 60 MiB of zeros", entries_of(d),
+                   "the zip's forks come to over 128 MiB with '" + std::string(TOP) +
+                       ".rsrc/Vorpane Sounds'" + ask});
+  for (int f = 0; f < 6; f++)
+    cases.back().entries[1 + f] = zeros_entry(TOP + std::string(FORK_ENTRIES[f]), (uint32_t)zeros.size());
+  cases.push_back({"a stream that runs past its size", entries_of(d),
+                   "the zip is damaged (too much data)"});
+  cases.back().entries[1] = zeros_entry(fork, 1 << 20);
+  // Near the most a run reads: two forks of 60 MiB are read whole, then
+  // found to hold nothing.
+  cases.push_back({"forks that come to the most a run reads", entries_of(d),
+                   "Vorpane has no clut 128 - is this the right version (1.0.3)?"});
+  cases.back().entries[1] = zeros_entry(fork, (uint32_t)zeros.size());
+  cases.back().entries[2] = zeros_entry(TOP + std::string(FORK_ENTRIES[TITLES]), (uint32_t)zeros.size());
+  cases.push_back({"a pack that claims 4 GiB", entries_of(d),
+                   "'" + pack + "' in the zip is too large (4294967295 bytes, over 64 MiB)" + ask});
+  cases.back().entries[7] = claims_4_gib(pack);
+
+  for (const Case& c : cases) {
+    vt::TempDir dir;
+    vt::write_file(dir.file("bomb.zip"), wr_zip(c.entries));
+    const ToolRun r = extract_assets_limited(dir, {dir.file("bomb.zip"), dir.file("art")}, 256 << 10);
+    EXPECT_EQ(r.status, 1) << c.what;
+    EXPECT_EQ(last(r.err), c.message) << c.what;
+  }
+}
+
+// A named pipe (or a device) given as the zip is refused at once, by the
+// tool and by the game's own extraction; neither waits for a writer.
+TEST(XtrDriver, APipeOrADeviceAsTheZipIsRefusedAtOnce) {
+  vt::TempDir dir;
+  const std::string fifo = dir.file("Vorpane 1.0.3.zip");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::string& zip : {fifo, std::string("/dev/zero")}) {
+    const ToolRun r = extract_assets_limited(dir, {zip, dir.file("art")}, 256 << 10);
+    EXPECT_EQ(r.status, 1) << zip;
+    EXPECT_EQ(r.err, std::vector<std::string>{"Cannot read '" + zip + "': not a regular file."});
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(vt::file_exists(dir.file("art")));
+  }
+  char error[400] = "";
+  alarm(20);  // an extraction that waits on the pipe ends the test program
+  EXPECT_FALSE(xtr_make_artwork(fifo.c_str(), dir.file("art").c_str(), nullptr, nullptr, error,
+                                sizeof error));
+  alarm(0);
+  EXPECT_EQ(std::string(error), "Cannot read '" + fifo + "': not a regular file.");
+}
+
+// Links planted in the output folder, to a file and to a folder outside it:
+// the run replaces them with its own file and folder, and what they pointed
+// at keeps its bytes.
+TEST(XtrDriver, LinksInTheOutputFolderAreReplacedNotFollowed) {
+  vt::TempDir dir, elsewhere;
+  const std::string victim = elsewhere.file("victim.txt");
+  vt::write_file(victim, std::string("not yours\n"));
+  vt::make_dirs(elsewhere.file("sprites"));
+  vt::make_dirs(dir.file("art"));
+  ASSERT_EQ(symlink(victim.c_str(), dir.file("art/thanks.txt").c_str()), 0);
+  ASSERT_EQ(symlink(elsewhere.file("sprites").c_str(), dir.file("art/spr").c_str()), 0);
+  const ToolRun r = convert(dir, complete_download());
+  ASSERT_EQ(r.status, 0) << last(r.err);
+  EXPECT_EQ(vt::read_file(victim), "not yours\n");
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.file("sprites")));
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.file("art/thanks.txt")));
+  EXPECT_EQ(vt::read_file(dir.file("art/thanks.txt")), "Thanks to\n\neveryone\n");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.file("art/spr")));
+  EXPECT_TRUE(vt::file_exists(dir.file("art/spr/shooter.spr")));
+  EXPECT_TRUE(art_load_all(dir.file("art").c_str()));
+}
+#endif
 
 // In the program itself: the callback's lines and ticks, and the caller's
 // error buffer.

@@ -3,6 +3,17 @@
 // growable text buffer and the progress lines.
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,6 +115,21 @@ TEST(XtrOutput, FilesAreCountedAndEveryFourthCallsBackWithoutText) {
   EXPECT_STREQ("convert: after", plat_log_line(plat_log_held() - 1));
 }
 
+#if !defined(_WIN32)
+// In a child of the test: writes n bytes with room for 1 KiB in any file,
+// and reports the message and the count on standard error.
+void write_with_little_room(const std::string& folder, size_t n) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit = {1024, 1024};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  const std::vector<uint8_t> bytes(n, 7);
+  const std::string message =
+      xtr_try_in(folder, [&] { xtr_write_file("full.bin", bytes.data(), bytes.size()); });
+  std::fprintf(stderr, "[%s] %d\n", message.c_str(), xtr_files_written());
+  std::exit(0);
+}
+#endif
+
 TEST(XtrOutput, WriteFailuresNameTheFullPath) {
   vt::TempDir dir;
   std::string missing = dir.file("no/such/folder");
@@ -114,16 +140,19 @@ TEST(XtrOutput, WriteFailuresNameTheFullPath) {
             }));
   EXPECT_EQ(0, xtr_files_written());
 
-  // /dev/full takes the open and refuses the bytes: a small write fails when
-  // the file is closed, a large one at the write itself.
-  if (vt::file_exists("/dev/full")) {
-    std::vector<uint8_t> big(1 << 20, 7);
-    for (size_t n : {(size_t)10, big.size()}) {
-      EXPECT_EQ("disk full writing /dev/full",
-                xtr_try_in("/dev", [&] { xtr_write_file("full", big.data(), n); }));
-    }
-    EXPECT_EQ(0, xtr_files_written());
-  }
+  // A folder standing at a file's name.
+  vt::make_dirs(dir.file("thanks.txt"));
+  EXPECT_EQ("cannot write " + dir.file("thanks.txt"),
+            xtr_try_in(dir.path, [&] { xtr_write_file("thanks.txt", "hi\n", 3); }));
+
+#if !defined(_WIN32)
+  // A full disk, as a limit on the size of the files this process writes:
+  // a small file fails at its flush, a large one at the write itself.
+  for (size_t n : {(size_t)3000, (size_t)1 << 20})
+    EXPECT_EXIT(write_with_little_room(dir.path, n), testing::ExitedWithCode(0),
+                "\\[disk full writing .*/full\\.bin\\] 0");
+  EXPECT_FALSE(vt::file_exists(dir.file("full.bin")));
+#endif
 }
 
 TEST(XtrOutput, FolderIsCutTo1199Characters) {
@@ -141,6 +170,65 @@ TEST(XtrOutput, MakeFolderMakesTheMissingLevels) {
             }));
   EXPECT_EQ("SPRITE 1 1 1 0\n", vt::read_file(dir.file("packs/dovetons/spr/x.spr")));
 }
+
+#if !defined(_WIN32)
+// Links in the output folder, to a file or a folder outside it, and a named
+// pipe: each is replaced by the run's own file or folder, and nothing
+// outside changes. The output folder itself may be a link (the caller's
+// choice) and is followed.
+TEST(XtrOutput, NothingIsWrittenThroughALinkInTheFolder) {
+  vt::TempDir dir, elsewhere;
+  const std::string victim = elsewhere.file("victim.txt");
+  vt::write_file(victim, std::string("not yours\n"));
+  vt::make_dirs(elsewhere.file("sprites"));
+  const std::string out = dir.file("art");
+  vt::make_dirs(dir.file("real_art"));
+  ASSERT_EQ(symlink(dir.file("real_art").c_str(), out.c_str()), 0);
+  ASSERT_EQ(symlink(victim.c_str(), (out + "/thanks.txt").c_str()), 0);
+  ASSERT_EQ(symlink(elsewhere.file("sprites").c_str(), (out + "/spr").c_str()), 0);
+  ASSERT_EQ(symlink(elsewhere.path.c_str(), (out + "/packs").c_str()), 0);
+  ASSERT_EQ(mkfifo((out + "/paused.bmp").c_str(), 0644), 0);
+  vt::make_dirs(out + "/snd");
+  ASSERT_EQ(symlink(victim.c_str(), (out + "/snd/1.wav").c_str()), 0);
+
+  alarm(20);  // a write that waits on the pipe ends the test program
+  const std::string message = xtr_try_in(out, [] {
+    xtr_write_file("thanks.txt", "Thanks\n", 7);
+    xtr_write_file("paused.bmp", "BM", 2);
+    xtr_make_folder("spr");
+    xtr_write_file("spr/shooter.spr", "SPRITE\n", 7);
+    xtr_make_folder("snd");
+    xtr_write_file("snd/1.wav", "RIFF", 4);
+    xtr_make_folder("packs/dovetons/spr");
+    xtr_write_file("packs/dovetons/spr/pede.spr", "SPRITE\n", 7);
+  });
+  alarm(0);
+  ASSERT_EQ("", message);
+  EXPECT_EQ(vt::read_file(victim), "not yours\n");
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.file("sprites")));
+  EXPECT_FALSE(vt::file_exists(elsewhere.file("dovetons")));
+  const std::string real = dir.file("real_art");
+  const struct {
+    const char* name;
+    const char* text;
+  } written[] = {{"thanks.txt", "Thanks\n"},
+                 {"paused.bmp", "BM"},
+                 {"spr/shooter.spr", "SPRITE\n"},
+                 {"snd/1.wav", "RIFF"},
+                 {"packs/dovetons/spr/pede.spr", "SPRITE\n"}};
+  for (const auto& w : written) {
+    struct stat st;
+    ASSERT_EQ(lstat((real + "/" + w.name).c_str(), &st), 0) << w.name;
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << w.name;
+    EXPECT_EQ(vt::read_file(real + "/" + w.name), w.text) << w.name;
+  }
+  for (const char* folder : {"spr", "packs", "packs/dovetons"}) {
+    struct stat st;
+    ASSERT_EQ(lstat((real + "/" + folder).c_str(), &st), 0) << folder;
+    EXPECT_TRUE(S_ISDIR(st.st_mode)) << folder;
+  }
+}
+#endif
 
 TEST(XtrOutput, ProgressLinesAreCutTo299Characters) {
   Progress progress;

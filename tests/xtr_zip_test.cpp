@@ -133,6 +133,36 @@ TEST(XtrZip, LoadRefusesMissingAndOversizedFiles) {
   EXPECT_FALSE(xtr_zip_has_titles(big.c_str()));
 }
 
+#if !defined(_WIN32)
+// A named pipe would hold the reader until someone wrote to it, a device may
+// never end: only a regular file is read, and anything else is refused at
+// once with its path and why; the zip finder's look says no. A link to a
+// zip is read as the zip.
+TEST(XtrZip, OnlyRegularFilesAreRead) {
+  vt::TempDir dir;
+  ASSERT_EQ(mkfifo(dir.file("Vorpane 1.0.3.zip").c_str(), 0644), 0);
+  vt::make_dirs(dir.file("folder.zip"));
+  const std::string not_regular[] = {dir.file("Vorpane 1.0.3.zip"), dir.file("folder.zip"),
+                                     "/dev/zero"};
+  alarm(20);  // a read that waits on the pipe ends the test program
+  for (const std::string& path : not_regular) {
+    ZipArchive zip;
+    EXPECT_FALSE(xtr_zip_load(path.c_str(), &zip)) << path;
+    EXPECT_EQ(std::string(xtr_error_text()), "Cannot read '" + path + "': not a regular file.");
+    EXPECT_EQ(zip.data, nullptr);
+    EXPECT_FALSE(xtr_zip_has_titles(path.c_str())) << path;
+  }
+  alarm(0);
+
+  vt::write_file(dir.file("real.zip"), wr_zip(forks("")));
+  ASSERT_EQ(symlink(dir.file("real.zip").c_str(), dir.file("link.zip").c_str()), 0);
+  ZipArchive zip;
+  ASSERT_TRUE(xtr_zip_load(dir.file("link.zip").c_str(), &zip));
+  xtr_zip_unload(&zip);
+  EXPECT_TRUE(xtr_zip_has_titles(dir.file("link.zip").c_str()));
+}
+#endif
+
 TEST(XtrZip, EndRecordIsSoughtWithinReach) {
   std::string comment(65535, 'c');
   WrBytes zip = wr_zip(forks(""), comment);
@@ -306,6 +336,57 @@ TEST(XtrZip, ReadEntryDamage) {
   WrBytes out;
   EXPECT_EQ(read_message(good, 0, &out), "");
   EXPECT_EQ(out, entries[0].data);
+}
+
+// An entry whose general-purpose flag says it is encrypted is refused as
+// such, naming it, whatever its method: the bytes a cipher leaves would
+// otherwise pass for a damaged stream, or for a stored entry whose sizes
+// differ (by the cipher's 12-byte header). Other flags change nothing.
+TEST(XtrZip, EncryptedEntriesSaySo) {
+  const WrBytes plain = words(3000);
+  WrBytes scrambled = pattern(plain.size() + 12, 11);
+  const WrBytes deflated = wr_deflate(plain, 6);
+  WrBytes scrambled_stream = pattern(deflated.size() + 12, 12);
+  const WrBytes zip = wr_zip({
+      {".rsrc/Vorpane Titles", {}, 0, 6, 1, &scrambled, (uint32_t)plain.size(), wr_crc32(plain)},
+      {".rsrc/Vorpane", {}, 8, 6, 1, &scrambled_stream, (uint32_t)plain.size(), wr_crc32(plain)},
+      {".rsrc/Vorpane Sounds", plain, 8, 6, 0x0808},  // a data descriptor, UTF-8 names
+  });
+  const char* const tail = "' in the zip is encrypted (it needs a password) - is it the Vorpane 1.0.3 download?";
+  EXPECT_EQ(read_message(zip, 0), std::string("'.rsrc/Vorpane Titles") + tail);
+  EXPECT_EQ(read_message(zip, 1), std::string("'.rsrc/Vorpane") + tail);
+  WrBytes out;
+  EXPECT_EQ(read_message(zip, 2, &out), "");
+  EXPECT_EQ(out, plain);
+}
+
+// An entry that says it is larger than XTR_ENTRY_MAX is refused, naming
+// it, before its block is had or its stream is looked at; one of just that
+// size goes on to the next check (here: more than its stream can hold).
+TEST(XtrZip, EntriesOverTheCapAreRefusedBeforeTheirBlock) {
+  const WrBytes zeros(1 << 20, 0);
+  WrZipLayout at;
+  const WrBytes good = wr_zip({{".rsrc/Vorpane Titles", zeros, 8, 9}}, "", &at);
+  WrBytes out;
+  EXPECT_EQ(read_message(good, 0, &out), "");
+  EXPECT_EQ(out, zeros);
+
+  const size_t size_field = at.central_offsets[0] + WR_ZIP_CENTRAL_UNCOMPRESSED;
+  const struct {
+    uint32_t claimed;
+    std::string message;
+  } cases[] = {
+      {(uint32_t)XTR_ENTRY_MAX, "the zip is damaged (entry size)"},
+      {(uint32_t)XTR_ENTRY_MAX + 1, "'.rsrc/Vorpane Titles' in the zip is too large (67108865 bytes, "
+                                    "over 64 MiB) - is it the Vorpane 1.0.3 download?"},
+      {0xFFFFFFFFu, "'.rsrc/Vorpane Titles' in the zip is too large (4294967295 bytes, over 64 "
+                    "MiB) - is it the Vorpane 1.0.3 download?"},
+  };
+  for (const auto& c : cases) {
+    WrBytes b = good;
+    wr_set_le32(&b, size_field, c.claimed);
+    EXPECT_EQ(read_message(b, 0), c.message) << c.claimed;
+  }
 }
 
 TEST(XtrZip, EmptyEntryReadsAsOneZeroByte) {

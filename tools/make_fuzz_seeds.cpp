@@ -136,6 +136,18 @@ Seeds zip_seeds() {
   s.push_back(wr_zip(download("Vorpane 1.0.3/")));
   s.push_back(wr_zip(download(""), "an archive comment"));
   s.push_back(wr_zip({{"Vorpane\\.rsrc\\Vorpane Titles", text("x"), 0}, {"empty", {}, 8}}));
+  // Encrypted entries (the general-purpose flag's bit 0), stored and
+  // deflated, with bytes as a cipher leaves them.
+  const WrBytes plain = words(400);
+  const WrBytes scrambled = ramp(412);
+  s.push_back(wr_zip({{".rsrc/Vorpane Titles", {}, 0, 6, 1, &scrambled, (uint32_t)plain.size(), 0},
+                      {".rsrc/Vorpane", {}, 8, 6, 1, &scrambled, (uint32_t)plain.size(), 0},
+                      {".rsrc/Vorpane Sounds", plain, 8, 6, 0x0808}}));
+  // A stream of zeros whose entry claims more than any entry may hold.
+  const WrBytes zeros_stream = wr_deflate(WrBytes(1 << 16, 0), 9);
+  s.push_back(wr_zip({{".rsrc/Vorpane Titles", {}, 8, 6, 0, &zeros_stream, 0xFFFFFFF0u, 0},
+                      {".rsrc/Vorpane", {}, 8, 6, 0, &zeros_stream, 1 << 16,
+                       wr_crc32(WrBytes(1 << 16, 0))}}));
   return s;
 }
 

@@ -51,7 +51,8 @@ const struct {
 struct XtrDriver {
   ResourceTable forks[FORK_COUNT];
   RgbPalette palettes[PALETTE_COUNT];
-  bool keep_scores;  // the folder's scores.txt is the player's: leave it
+  bool keep_scores;      // the folder's scores.txt is the player's: leave it
+  uint64_t entry_bytes;  // the sizes of the entries read so far in this run
 };
 XtrDriver xtr_driver;
 
@@ -157,6 +158,24 @@ const OutputRow OUTPUT_TABLE[] = {
 
 // --- helpers -----------------------------------------------------------------
 
+// All the entries one run reads, the six forks and the packs' forks
+// together, by the sizes the directory gives them. A real download comes to
+// a few MiB; with XTR_ENTRY_MAX for any one entry this bounds what a run
+// inflates and holds, whatever the zip claims.
+constexpr uint64_t RUN_ENTRIES_MAX = uint64_t(128) << 20;
+
+// Counts the entry against the run's whole before anything of it is read;
+// fails, naming it, when it is refused on its own or would pass the whole.
+void count_entry(const ZipArchive* zip, int index) {
+  xtr_zip_check_entry(zip, index);
+  const ZipEntry& e = zip->entries[index];
+  const uint64_t total = xtr_driver.entry_bytes + e.uncompressed_size;
+  if (total > RUN_ENTRIES_MAX)
+    xtr_fail("the zip's forks come to over %d MiB with '%s' - is it the Vorpane 1.0.3 download?",
+             (int)(RUN_ENTRIES_MAX >> 20), e.name);
+  xtr_driver.entry_bytes = total;
+}
+
 const ResourceEntry* required(ForkId fork, const char* type, int id) {
   const ResourceEntry* e = xtr_find_resource(&xtr_driver.forks[fork], type, id);
   if (!e)
@@ -165,6 +184,7 @@ const ResourceEntry* required(ForkId fork, const char* type, int id) {
 }
 
 ResourceTable read_fork(const ZipArchive* zip, int index) {
+  count_entry(zip, index);
   uint64_t size = 0;
   uint8_t* bytes = xtr_zip_read_entry(zip, index, &size);
   return xtr_fork_parse(bytes, size);
@@ -386,15 +406,23 @@ void xtr_convert_packs(const ZipArchive* zip, const char* prefix, const RgbPalet
 
 void xtr_convert_all(const ZipArchive* zip, const char* prefix) {
   XtrDriver& d = xtr_driver;
+  d.entry_bytes = 0;
   // Step 4: every fork is found and read (with its checksum) before any is
-  // parsed and before anything is written.
+  // parsed and before anything is written. The sizes of those there are
+  // counted first, so that a zip claiming too much is refused before
+  // anything is inflated; a missing fork is reported in its turn below.
+  char suffixes[FORK_COUNT][64];
+  for (int f = 0; f < FORK_COUNT; f++) {
+    plat_format(suffixes[f], sizeof suffixes[f], ".rsrc/%s", FORK_NAMES[f]);
+    int index = xtr_zip_find(zip, prefix, suffixes[f]);
+    if (index >= 0) count_entry(zip, index);
+  }
   uint8_t* bytes[FORK_COUNT];
   uint64_t sizes[FORK_COUNT];
   for (int f = 0; f < FORK_COUNT; f++) {
-    char suffix[64];
-    plat_format(suffix, sizeof suffix, ".rsrc/%s", FORK_NAMES[f]);
-    int index = xtr_zip_find(zip, prefix, suffix);
-    if (index < 0) xtr_fail("the zip has no '%s' - is it the Vorpane 1.0.3 download?", suffix);
+    int index = xtr_zip_find(zip, prefix, suffixes[f]);
+    if (index < 0)
+      xtr_fail("the zip has no '%s' - is it the Vorpane 1.0.3 download?", suffixes[f]);
     bytes[f] = xtr_zip_read_entry(zip, index, &sizes[f]);
   }
   for (int f = 0; f < FORK_COUNT; f++) d.forks[f] = xtr_fork_parse(bytes[f], sizes[f]);

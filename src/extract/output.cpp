@@ -1,11 +1,10 @@
 #include "extract/output.h"
 
-#include <SDL3/SDL.h>
-
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "extract/run.h"
+#include "platform/file_replace.h"
 #include "platform/log.h"
 
 namespace {
@@ -72,9 +71,10 @@ void xtr_progress(const char* fmt, ...) {
   if (xtr_out.progress) xtr_out.progress(xtr_out.context, line);
 }
 
-// Each level in turn, from the output folder down: SDL makes missing
-// parents itself, but on Windows not under a path that starts at the root
-// of the drive without naming it ("/games/art", "\\games\\art").
+// Each level in turn, from the output folder down. The folders inside are
+// the extraction's own: a link standing in place of one is replaced by a
+// real folder, so that no file lands outside the output folder (the output
+// folder itself is the caller's choice, link or not).
 void xtr_make_folder(const char* name) {
   char path[PLAT_PATH_BYTES];
   if (!plat_join_path(path, xtr_out.folder, "%s", name)) return;
@@ -82,21 +82,30 @@ void xtr_make_folder(const char* name) {
   for (size_t i = start; path[i]; i++) {
     if (path[i] != '/') continue;
     path[i] = '\0';
-    SDL_CreateDirectory(path);
+    plat_make_own_folder(path);
     path[i] = '/';
   }
-  SDL_CreateDirectory(path);
+  plat_make_own_folder(path);
 }
 
+// Through a new file and a rename (platform/file_replace.h): whatever stands
+// at the name, a link to a file outside the folder or a named pipe, is
+// replaced, never written through. Not synced file by file: a folder cut
+// short by a crash fails to load and is made again from the download.
 void xtr_write_file(const char* name, const void* bytes, uint64_t length) {
   char path[PLAT_PATH_BYTES];
   // A path too long is never cut into the name of some other file.
-  FILE* f = plat_join_path(path, xtr_out.folder, "%s", name) ? std::fopen(path, "wb") : nullptr;
-  if (!f) xtr_fail("cannot write %s", path);
-  // The file is closed before any failure: xtr_fail leaves at once.
-  bool short_write = length > 0 && std::fwrite(bytes, 1, (size_t)length, f) != length;
-  bool close_failed = std::fclose(f) != 0;
-  if (short_write || close_failed) xtr_fail("disk full writing %s", path);
+  if (!plat_join_path(path, xtr_out.folder, "%s", name) || length > SIZE_MAX)
+    xtr_fail("cannot write %s", path);
+  switch (plat_replace_file(path, bytes, (size_t)length, false)) {
+    case PLAT_REPLACED:
+      break;
+    case PLAT_REPLACE_SHORT:
+      xtr_fail("disk full writing %s", path);
+    case PLAT_REPLACE_NO_FILE:
+    case PLAT_REPLACE_NO_RENAME:
+      xtr_fail("cannot write %s", path);
+  }
   xtr_out.files_written++;
   if (xtr_out.progress && xtr_out.files_written % 4 == 0) xtr_out.progress(xtr_out.context, nullptr);
 }

@@ -49,14 +49,17 @@ int xtr_files_written();
 // passes it to the callback when one is set.
 void xtr_progress(const char* fmt, ...) PLAT_PRINTF(1, 2);
 
-// Makes the folder "%s/%s" (output folder, name) with SDL_CreateDirectory,
-// intermediate folders included. Its result is not looked at: a folder that
-// cannot be made (or whose path is too long) shows up as "cannot write %s"
-// at the first file in it.
+// Makes the folder "%s/%s" (output folder, name), intermediate folders
+// included; a link standing in place of any of them is replaced by a real
+// folder, never followed. Its result is not looked at: a folder that cannot
+// be made (or whose path is too long) shows up as "cannot write %s" at the
+// first file in it.
 void xtr_make_folder(const char* name);
 
-// Writes one whole file and counts it; after every fourth file the callback
-// (if any) is called with no text.
+// Writes one whole file through a new file beside it and a rename, so that
+// a link or a pipe standing at the name is replaced, never written through;
+// counts it, and after every fourth file calls the callback (if any) with no
+// text.
 void xtr_write_file(const char* name, const void* bytes, uint64_t length);
 
 // Writes one 8-bit BMP: pixels are width x height index bytes, top row first.

@@ -8,7 +8,8 @@
 // The central directory is a run of 46-byte records, each followed by its
 // file name, extra field and comment:
 //
-//   +0  u32 signature "PK\1\2"      +10 u16 method (0 stored, 8 deflated)
+//   +0  u32 signature "PK\1\2"      +8  u16 flags (bit 0: encrypted)
+//   +10 u16 method (0 stored, 8 deflated)
 //   +16 u32 CRC-32                  +20 u32 compressed size
 //   +24 u32 uncompressed size       +28 u16 name length
 //   +30 u16 extra length            +32 u16 comment length
@@ -29,6 +30,7 @@
 
 #include "extract/inflate.h"
 #include "extract/run.h"
+#include "platform/path.h"
 
 namespace {
 
@@ -41,6 +43,7 @@ constexpr uint64_t CENTRAL_SIZE = 46;
 constexpr uint64_t LOCAL_SIZE = 30;
 // A deflate stream can grow 1032-fold at most (258 bytes from two bits).
 constexpr uint64_t DEFLATE_MAX_RATIO = 1032;
+constexpr uint32_t FLAG_ENCRYPTED = 1;
 
 const char TITLES[] = ".rsrc/Vorpane Titles";
 constexpr size_t TITLES_LEN = sizeof TITLES - 1;
@@ -91,7 +94,10 @@ CrcTable crc_table;
 bool xtr_zip_load(const char* path, ZipArchive* zip) {
   *zip = ZipArchive{};
   zip->path = path;
-  FILE* f = std::fopen(path, "rb");
+  // Only a regular file is opened: a named pipe would hold the game (or
+  // the tool) until someone wrote to it, and a device may never end.
+  const char* why = nullptr;
+  FILE* f = plat_open_regular(path, &why);
   uint64_t size = 0;
   bool ok = f && file_size(f, &size) && size <= XTR_ZIP_MAX_SIZE;
   uint8_t* data = ok ? (uint8_t*)std::malloc((size_t)size + 1) : nullptr;
@@ -99,7 +105,10 @@ bool xtr_zip_load(const char* path, ZipArchive* zip) {
   if (f) std::fclose(f);
   if (!ok) {
     std::free(data);
-    xtr_set_error("Cannot read '%s'.", path);
+    if (!f && why == PLAT_NOT_REGULAR)
+      xtr_set_error("Cannot read '%s': %s.", path, why);
+    else
+      xtr_set_error("Cannot read '%s'.", path);
     return false;
   }
   data[size] = 0;
@@ -156,6 +165,7 @@ void xtr_zip_open(ZipArchive* zip) {
     if (pos + CENTRAL_SIZE + n + le16(r + 30) + le16(r + 32) > dir_end)
       xtr_fail("the zip is damaged (bad directory record)");
     ZipEntry* e = &entries[count];
+    e->flags = le16(r + 8);
     e->method = le16(r + 10);
     e->crc32 = le32(r + 16);
     e->compressed_size = le32(r + 20);
@@ -212,7 +222,22 @@ int xtr_zip_find(const ZipArchive* zip, const char* prefix, const char* suffix) 
   return -1;
 }
 
+void xtr_zip_check_entry(const ZipArchive* zip, int index) {
+  const ZipEntry* e = &zip->entries[index];
+  // Encrypted bytes would only show up later as a damaged stream, or as a
+  // stored entry whose sizes differ by the cipher's header.
+  if (e->flags & FLAG_ENCRYPTED)
+    xtr_fail("'%s' in the zip is encrypted (it needs a password) - is it the Vorpane 1.0.3 download?",
+             e->name);
+  // Nothing of the game's comes near the bound: a larger size is a bomb or
+  // damage, refused before its block is had.
+  if (e->uncompressed_size > XTR_ENTRY_MAX)
+    xtr_fail("'%s' in the zip is too large (%lu bytes, over %d MiB) - is it the Vorpane 1.0.3 download?",
+             e->name, (unsigned long)e->uncompressed_size, (int)(XTR_ENTRY_MAX >> 20));
+}
+
 uint8_t* xtr_zip_read_entry(const ZipArchive* zip, int index, uint64_t* size) {
+  xtr_zip_check_entry(zip, index);
   const ZipEntry* e = &zip->entries[index];
   uint64_t at = e->local_offset;
   if (at + LOCAL_SIZE > zip->size || le32(zip->data + at) != SIG_LOCAL)
@@ -261,7 +286,7 @@ uint32_t xtr_crc32(const uint8_t* data, uint64_t length) {
 bool xtr_zip_has_titles(const char* path) {
   constexpr uint64_t TAIL = 70000;
   constexpr uint64_t MAX_DIR = 0x1000000;
-  FILE* f = std::fopen(path, "rb");
+  FILE* f = plat_open_regular(path);
   if (!f) return false;
   uint8_t* tail = nullptr;
   uint8_t* dir = nullptr;

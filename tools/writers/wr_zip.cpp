@@ -34,19 +34,20 @@ WrBytes wr_zip(const std::vector<WrZipEntry>& entries, const std::string& commen
   WrBytes zip, dir;
   WrZipLayout where;
   for (const WrZipEntry& e : entries) {
-    WrBytes body = e.method == 8 ? wr_deflate(e.data, e.level) : e.data;
-    uint32_t crc = wr_crc32(e.data);
+    const WrBytes body = e.body ? *e.body : e.method == 8 ? wr_deflate(e.data, e.level) : e.data;
+    const uint32_t crc = e.body ? e.body_crc : wr_crc32(e.data);
+    const uint32_t size = e.body ? e.body_size : (uint32_t)e.data.size();
     size_t local = zip.size();
     where.local_offsets.push_back(local);
     wr_le32(&zip, 0x04034B50);
     wr_le16(&zip, 20);  // version needed
-    wr_le16(&zip, 0);   // flags
+    wr_le16(&zip, e.flags);
     wr_le16(&zip, (uint32_t)e.method);
     wr_le16(&zip, 0);  // time
     wr_le16(&zip, WR_ZIP_DATE);
     wr_le32(&zip, crc);
     wr_le32(&zip, (uint32_t)body.size());
-    wr_le32(&zip, (uint32_t)e.data.size());
+    wr_le32(&zip, size);
     wr_le16(&zip, (uint32_t)e.name.size());
     wr_le16(&zip, 0);  // extra
     wr_append(&zip, e.name);
@@ -56,13 +57,13 @@ WrBytes wr_zip(const std::vector<WrZipEntry>& entries, const std::string& commen
     wr_le32(&dir, 0x02014B50);
     wr_le16(&dir, 20);  // made by
     wr_le16(&dir, 20);  // needed
-    wr_le16(&dir, 0);
+    wr_le16(&dir, e.flags);
     wr_le16(&dir, (uint32_t)e.method);
     wr_le16(&dir, 0);
     wr_le16(&dir, WR_ZIP_DATE);
     wr_le32(&dir, crc);
     wr_le32(&dir, (uint32_t)body.size());
-    wr_le32(&dir, (uint32_t)e.data.size());
+    wr_le32(&dir, size);
     wr_le16(&dir, (uint32_t)e.name.size());
     wr_le16(&dir, 0);  // extra
     wr_le16(&dir, 0);  // comment

@@ -12,6 +12,13 @@ struct WrZipEntry {
   WrBytes data;
   int method = 0;  // 0 stored, 8 deflated
   int level = 6;   // zlib's level for a deflated entry
+  uint16_t flags = 0;  // the general-purpose flags, in both headers (bit 0: encrypted)
+  // When set, the entry's bytes exactly as the archive holds them (a stream
+  // made beforehand and shared by many archives, or bytes as a cipher left
+  // them) with the size and CRC-32 of what they stand for; data is unused.
+  const WrBytes* body = nullptr;
+  uint32_t body_size = 0;
+  uint32_t body_crc = 0;
 };
 
 struct WrZipLayout {
@@ -34,6 +41,7 @@ WrBytes wr_deflate(const WrBytes& data, int level, int strategy = 0, int mem_lev
 uint32_t wr_crc32(const WrBytes& data);
 
 // Offsets of the fields of a directory record and a local header.
+constexpr size_t WR_ZIP_CENTRAL_FLAGS = 8;
 constexpr size_t WR_ZIP_CENTRAL_METHOD = 10;
 constexpr size_t WR_ZIP_CENTRAL_CRC = 16;
 constexpr size_t WR_ZIP_CENTRAL_COMPRESSED = 20;
