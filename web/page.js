@@ -53,15 +53,18 @@
   }
 
   // --- The canvas: whole-number steps of 640 x 480 device pixels -------------
-  // The largest step that fits the stage; a stage smaller than one step (a
-  // phone) gets the screen shrunk to fit. SDL reads the canvas's CSS size on
-  // the window's resize and gives its drawing buffer that many device pixels.
+  // The largest step that fits the stage; a stage smaller than one step gets
+  // the screen shrunk to fit, and so does a touch screen, whose small, dense
+  // pixels would leave a whole step far smaller than the screen. SDL reads
+  // the canvas's CSS size on the window's resize and gives its drawing
+  // buffer that many device pixels.
+  var touchScreen = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
   function fit() {
     var ratio = window.devicePixelRatio || 1;
     var w = stage.clientWidth, h = stage.clientHeight;
     var step = Math.floor(Math.min((w * ratio) / SCREEN_W, (h * ratio) / SCREEN_H));
     var cssW, cssH;
-    if (step >= 1) {
+    if (step >= 1 && !touchScreen) {
       cssW = (SCREEN_W * step) / ratio;
       cssH = (SCREEN_H * step) / ratio;
     } else {
@@ -163,6 +166,9 @@
     var FS = Module.FS;
     // The game's keyboard is the canvas's (SDL reads this at its start).
     ENV['SDL_EMSCRIPTEN_KEYBOARD_ELEMENT'] = '#canvas';
+    // A touch screen gets the game's phone presentation, which fills the
+    // canvas.
+    if (touchScreen) ENV['VORPANE_PHONE'] = '1';
     FS.mkdir(STORE);
     FS.mount(FS.filesystems.IDBFS, {}, STORE);
     // Every change in the store passes through these calls of the file
