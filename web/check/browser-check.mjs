@@ -367,12 +367,14 @@ async function main() {
     if (game) {
       result.game = game;
       const until = Date.now() + 90000;
-      let back = false;
+      let back = false, named = false;
       while (!back && Date.now() < until) {
-        if ((await looks('after-game', 'entry')).ok) {
+        // Once: the box stays up a moment after Return, for its sound.
+        if (!named && (await looks('after-game', 'entry')).ok) {
           say('the game asks for a name: "Web" and Return');
           await page.keyboard.type('Web');
           await page.keyboard.press('Enter');
+          named = true;
         }
         back = (await looks('after-game', 'title')).ok;
         if (!back) await page.waitForTimeout(1500);
