@@ -8,8 +8,10 @@
 #include "platform/screen.h"
 #include "gfx/bitmap.h"
 #include "settings/artwork.h"
+#include "settings/last_name.h"
 #include "settings/scores.h"
 #include "test_support.h"
+#include "text_places.h"
 
 namespace {
 
@@ -27,11 +29,18 @@ void push_text(const char* text) {
   SDL_PushEvent(&e);
 }
 
-void push_key(SDL_Keycode key) {
+// A key pressed, as the keyboard sends it: its key code and scancode, the
+// modifiers held, then its release.
+void push_key(SDL_Keycode key, SDL_Keymod mod = SDL_KMOD_NONE) {
   SDL_Event e{};
   e.type = SDL_EVENT_KEY_DOWN;
   e.key.key = key;
+  e.key.scancode = SDL_GetScancodeFromKey(key, nullptr);
+  e.key.mod = mod;
   e.key.down = true;
+  SDL_PushEvent(&e);
+  e.type = SDL_EVENT_KEY_UP;
+  e.key.down = false;
   SDL_PushEvent(&e);
 }
 
@@ -73,20 +82,131 @@ TEST_F(GameOver, OnlyAScoreAboveTheTenthRowEntersTheTable) {
   EXPECT_EQ(high_scores[9].score, 1000);
   EXPECT_STREQ(high_scores[9].name, "Row 9");
 
-  // Confirmed at once: the row keeps the name of the row it pushed down.
+  // Confirmed at once on a machine where no name was entered yet: the
+  // entry starts empty, so the row is "Player", never the pushed-down row's.
   end_game(5500, [](int pass) {
     if (pass == 0) push_key(SDLK_RETURN);
   });
   EXPECT_GT(passes, 0);
   EXPECT_EQ(high_scores[5].score, 5500);
   EXPECT_EQ(high_scores[5].wave, 4);
-  EXPECT_STREQ(high_scores[5].name, "Row 5");
+  EXPECT_STREQ(high_scores[5].name, "Player");
   EXPECT_STREQ(high_scores[6].name, "Row 5");
   EXPECT_EQ(high_scores[6].score, 5000);
   EXPECT_EQ(high_scores[9].score, 2000);  // the old tenth row dropped out
   const std::string file = saved();
-  EXPECT_NE(file.find("Row 5\t5500\t4\n"), std::string::npos) << file;
+  EXPECT_NE(file.find("Player\t5500\t4\n"), std::string::npos) << file;
   EXPECT_EQ(file.find("\t1000\t"), std::string::npos);
+}
+
+// The entry starts with the name last entered on this machine, selected:
+// Return keeps it, typing replaces it, and what was entered is remembered
+// beside the scores (scores.txt itself keeps its twelve lines).
+TEST_F(GameOver, TheEntryStartsWithTheNameLastEnteredHere) {
+  static std::string shown;
+  const auto look = [](int pass) {
+    if (pass != 1) return;
+    // The highlight of a selected name: black behind pale green text.
+    shown = plat_screen[248 * SCREEN_W + 209] == gfx_nearest_colour(0, 0, 0) ? "selected" : "";
+  };
+  end_game(20000, [&](int pass) {
+    look(pass);
+    if (pass == 0) push_text("Ada Quill");
+    if (pass == 2) push_key(SDLK_RETURN);
+  });
+  EXPECT_STREQ(high_scores[0].name, "Ada Quill");
+  EXPECT_EQ(vt::read_file(dir.file("last-name.txt")), "Ada Quill\n");
+  EXPECT_EQ(vt::split_lines(saved()).size(), 12u);
+
+  // Another game below hers: the entry offers "Ada Quill" again, not the
+  // pushed-down "Row 3", and Return at once keeps it.
+  shown.clear();
+  end_game(7500, [&](int pass) {
+    look(pass);
+    if (pass == 2) push_key(SDLK_RETURN);
+  });
+  EXPECT_EQ(shown, "selected");
+  EXPECT_STREQ(high_scores[4].name, "Ada Quill");
+  EXPECT_STREQ(high_scores[5].name, "Row 3");
+
+  // Someone else types over it; theirs is remembered from then on.
+  end_game(9500, [](int pass) {
+    if (pass == 0) push_text("Bo");
+    if (pass == 1) push_key(SDLK_RETURN);
+  });
+  EXPECT_STREQ(high_scores[2].name, "Bo");
+  EXPECT_EQ(vt::read_file(dir.file("last-name.txt")), "Bo\n");
+}
+
+// The entry's lines stay in its box, clear of the icon; the name, however
+// wide its letters, stays in its field (typing stops where the field ends)
+// and OK's label in its button.
+TEST_F(GameOver, TheEntrysTextsKeepToTheirPlaces) {
+  static std::vector<GfxDrawn> entries(256);
+  static GfxDrawLog log;
+  end_game(20000, [](int pass) {
+    if (pass == 0) push_text("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW");
+    if (pass == 1) {
+      log = GfxDrawLog{entries.data(), (int)entries.size(), 0};
+      gfx_set_draw_log(&log);
+    }
+    if (pass == 2) {
+      gfx_set_draw_log(nullptr);
+      push_key(SDLK_RETURN);
+    }
+  });
+  const std::vector<GfxDrawn> drawn(entries.begin(), entries.begin() + std::min(log.count, log.capacity));
+  const std::string name = high_scores[0].name;
+  EXPECT_EQ(name.find_first_not_of('W'), std::string::npos) << name;
+  EXPECT_GT(name.size(), 10u);
+  EXPECT_LT(name.size(), 24u) << "24 W's are wider than the field";
+  EXPECT_TRUE(vt::drew_text(drawn, name));
+  EXPECT_TRUE(vt::drew_text(drawn, "Enter your name for the hall of fame:"));
+  const SDL_Rect icon = {160, 197, art.dialog_icon.width, art.dialog_icon.height};
+  const SDL_Rect field = {206, 240, 257, 16}, ok = {421, 273, 68, 20};
+  EXPECT_TRUE(vt::texts_keep_to(drawn, {{145, 182, 349, 116}, {icon, field, ok}, 3}));
+}
+
+// What the file gives back: the first line, cut to a row's 63 bytes, its
+// control bytes left out; nothing when the file is missing or empty.
+TEST_F(GameOver, TheLastNameFileReadsOnlyAName) {
+  const struct {
+    const char* text;
+    const char* name;
+  } cases[] = {
+      {"Ada Quill\n", "Ada Quill"},     {"Ada\r\nsecond line\n", "Ada"},
+      {"Tab\tbed\n", "Tabbed"},        {"", ""},
+      {"\n", ""},                       {"No line end", "No line end"},
+      {"\xc3\xa9 Lune\n", "\xc3\xa9 Lune"},
+  };
+  char name[HIGH_SCORE_NAME_BYTES];
+  for (const auto& c : cases) {
+    vt::write_file(dir.file("last-name.txt"), c.text);
+    cfg_read_last_name(dir.path.c_str(), name, sizeof name);
+    EXPECT_STREQ(name, c.name) << c.text;
+  }
+  vt::write_file(dir.file("last-name.txt"), std::string(100, 'x') + "\n");
+  cfg_read_last_name(dir.path.c_str(), name, sizeof name);
+  EXPECT_EQ(std::string(name), std::string(63, 'x'));
+  SDL_RemovePath(dir.file("last-name.txt").c_str());
+  cfg_read_last_name(dir.path.c_str(), name, sizeof name);
+  EXPECT_STREQ(name, "");
+}
+
+// Alt+Enter in the entry is the window's (fullscreen, see the input's
+// tests), not OK; Alt with a letter types nothing.
+TEST_F(GameOver, AltEnterInTheEntryConfirmsNothing) {
+  end_game(20000, [](int pass) {
+    if (pass == 0) push_text("Cy");
+    if (pass == 1) push_key(SDLK_RETURN, SDL_KMOD_LALT);
+    if (pass == 2) {
+      push_key(SDLK_X, SDL_KMOD_LALT);
+      push_text("x");
+    }
+    if (pass == 40) push_key(SDLK_RETURN);
+  });
+  EXPECT_GE(passes, 41) << "Alt+Enter pressed OK";
+  EXPECT_STREQ(high_scores[0].name, "Cy");
 }
 
 // The name entry shows the picture with its lettering as the animation
@@ -143,7 +263,8 @@ TEST_F(GameOver, EscapeStillSavesTheRow) {
   });
   EXPECT_TRUE(game.quit);
   EXPECT_EQ(high_scores[3].score, 7500);
-  EXPECT_STREQ(high_scores[3].name, "Row 3");
+  EXPECT_STREQ(high_scores[3].name, "Player");
+  EXPECT_STREQ(high_scores[4].name, "Row 3");
 
   game.quit = 1;
   end_game(8500);

@@ -22,13 +22,28 @@ void push_text(const char* text) {
   push(e);
 }
 
-void push_key(SDL_Scancode sc, bool repeat = false) {
+void push_key(SDL_Scancode sc, bool repeat = false, SDL_Keymod mod = SDL_KMOD_NONE) {
   SDL_Event e{};
   e.type = SDL_EVENT_KEY_DOWN;
   e.key.scancode = sc;
+  e.key.mod = mod;
   e.key.down = true;
   e.key.repeat = repeat;
   push(e);
+}
+
+void push_release(SDL_Scancode sc, SDL_Keymod mod = SDL_KMOD_NONE) {
+  SDL_Event e{};
+  e.type = SDL_EVENT_KEY_UP;
+  e.key.scancode = sc;
+  e.key.mod = mod;
+  push(e);
+}
+
+bool fullscreen() {
+  plat_pump_events();
+  SDL_SyncWindow(plat_video.window);
+  return (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 // A tap as it comes from a fast typist, a remote desktop or xdotool: the
@@ -176,6 +191,78 @@ TEST_F(Input, F11TogglesFullscreenWithoutAKeypress) {
   plat_pump_events();
   push_key(SDL_SCANCODE_A);
   EXPECT_TRUE(plat_take_keypress());
+}
+
+// Alt+Enter is the fullscreen key as F11 is, and no Return: not a key
+// press, not held, not a press a screen could count. A repeat of it does
+// not toggle again.
+TEST_F(Input, AltEnterTogglesFullscreenAndIsNoReturn) {
+  for (SDL_Scancode enter : {SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER}) {
+    for (SDL_Keymod alt : {SDL_KMOD_LALT, SDL_KMOD_RALT}) {
+      const bool before = fullscreen();
+      push_key(enter, false, alt);
+      push_key(enter, true, alt);
+      EXPECT_FALSE(plat_take_keypress());
+      EXPECT_FALSE(plat_take_press());
+      EXPECT_EQ(plat_key_presses(enter), 0);
+      EXPECT_NE(fullscreen(), before) << "toggled once, the repeat left alone";
+      // Held (as the keyboard state would show it) it reads as up.
+      plat_input_seam_hold_key(SDL_SCANCODE_LALT, true);
+      plat_input_seam_hold_key(enter, true);
+      EXPECT_FALSE(plat_key_held(enter));
+      plat_input_seam_hold_key(SDL_SCANCODE_LALT, false);
+      EXPECT_FALSE(plat_key_held(enter)) << "Alt let go first: Enter is still the chord's";
+      plat_input_seam_hold_key(enter, false);
+      push_release(enter);
+      push_key(enter, false, alt);
+      push_release(enter);
+      EXPECT_EQ(fullscreen(), before);
+    }
+  }
+  // A Return after it is a Return again.
+  push_key(SDL_SCANCODE_RETURN);
+  EXPECT_TRUE(plat_key_held(SDL_SCANCODE_RETURN));
+  EXPECT_TRUE(plat_take_keypress());
+}
+
+// Keys pressed with Alt or the command key are the system's (Alt+Tab,
+// Cmd+Q, Alt+F): no key press, no letter typed, no pause in play. AltGr
+// (Ctrl with the right Alt on Windows) still types.
+TEST_F(Input, ChordsWithAltOrTheCommandKeyAreNoInput) {
+  plat_set_touch_play(true);
+  const struct {
+    SDL_Scancode key;
+    SDL_Keymod mod;
+    const char* text;
+    bool counts;
+  } cases[] = {
+      {SDL_SCANCODE_Q, SDL_KMOD_LGUI, "q", false},
+      {SDL_SCANCODE_P, SDL_KMOD_RGUI, "p", false},
+      {SDL_SCANCODE_F, SDL_KMOD_LALT, "f", false},
+      {SDL_SCANCODE_SPACE, SDL_KMOD_LALT, " ", false},
+      {SDL_SCANCODE_TAB, SDL_KMOD_LALT, "", false},
+      {SDL_SCANCODE_LALT, SDL_KMOD_LALT, "", false},  // Alt alone, as Alt+Tab begins
+      {SDL_SCANCODE_Q, (SDL_Keymod)(SDL_KMOD_RALT | SDL_KMOD_LCTRL), "@", true},
+      {SDL_SCANCODE_P, SDL_KMOD_LSHIFT, "P", true},
+      {SDL_SCANCODE_P, SDL_KMOD_LCTRL, "", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(SDL_GetScancodeName(c.key));
+    plat_clear_input();
+    plat_clear_pause();
+    push_key(c.key, false, c.mod);
+    if (c.text[0]) push_text(c.text);
+    EXPECT_EQ(plat_take_keypress(), c.counts);
+    EXPECT_EQ(plat_key_presses(c.key), c.counts ? 1 : 0);
+    EXPECT_EQ(drain_text(), c.counts ? c.text : "");
+    EXPECT_EQ(plat_pause_requested(), c.counts && c.key == SDL_SCANCODE_P);
+    push_release(c.key);
+  }
+  plat_set_touch_play(false);
+  // The modifier let go, typing is typing again.
+  push_release(SDL_SCANCODE_LALT);
+  push_text("ok");
+  EXPECT_EQ(drain_text(), "ok");
 }
 
 TEST_F(Input, PauseSourcesFlipTheToggleDuringPlayOnly) {

@@ -34,7 +34,8 @@ const char DEFAULT_FILE[] =
     "startwave 1\nmouseabs 0\nmousespeed 100\ntouch 1\n"
     "cheat 0 0\ncheat 1 0\ncheat 2 0\ncheat 3 0\ncheat 4 0\ncheat 5 0\ncheat 6 0\ncheat 7 0\n"
     "cheat 8 0\ncheat 9 0\ncheat 10 0\n"
-    "enh 0 1\nenh 1 1\nenh 2 1\nenh 3 0\nenh 4 1\nenh 5 1\nenh 6 1\n";
+    "enh 0 1\nenh 1 1\nenh 2 1\nenh 3 0\nenh 4 1\nenh 5 1\nenh 6 1\n"
+    "winx 0\nwiny 0\nwinw 0\nwinh 0\nfullscreen 0\n";
 
 TEST_F(OptionsFile, WritesTheDefaultsExactlyAndReadsThemBack) {
   cfg_write_options(dir.path.c_str());
@@ -82,12 +83,54 @@ TEST_F(OptionsFile, EachLineIsTakenClampedOrIgnored) {
       {"pad 0\nkeyboard 0\ntouch 0\n",
        [](const Options& o) { return !o.pad && !o.keyboard && !o.touch; }, "switches off"},
       {"scale\n 1\nscale x\n\n\n", [](const Options& o) { return o.scale == 0; }, "malformed lines"},
+      {"winx -1900\nwiny 40\nwinw 1000\nwinh 750\nfullscreen 1\n",
+       [](const Options& o) {
+         return o.winx == -1900 && o.winy == 40 && o.winw == 1000 && o.winh == 750 && o.fullscreen;
+       },
+       "the window's place, left of the primary display"},
+      {"winw 1000\nwinh 750\nwinw 639\nwinh 479\n",
+       [](const Options& o) { return o.winw == 0 && o.winh == 0; },
+       "a window smaller than the screen leaves no size"},
+      {"winw 640\nwinh 480\n", [](const Options& o) { return o.winw == 640 && o.winh == 480; },
+       "the smallest window"},
+      {"winw 16385\nwinh 20000\n", [](const Options& o) { return o.winw == 0 && o.winh == 0; },
+       "an absurd size leaves none"},
+      {"winx 5\nwinx 2000000\nwiny -2000000\n",
+       [](const Options& o) { return o.winx == 5 && o.winy == 0; },
+       "a position far off the desktop keeps the old one"},
   };
   for (const LineCase& c : cases) {
     SetUp();
     read(c.text);
     EXPECT_TRUE(c.holds(cfg_options)) << c.what;
   }
+}
+
+// A file from a build before the window's place was kept reads as before,
+// with no place saved; written again, it gains the place's lines.
+TEST_F(OptionsFile, AnOlderFileWithoutTheWindowsPlaceReads) {
+  std::string old = DEFAULT_FILE;
+  old.resize(old.find("winx"));
+  read(old);
+  const Options d = cfg_default_options();
+  EXPECT_EQ(cfg_options.winw, 0);
+  EXPECT_EQ(cfg_options.winh, 0);
+  EXPECT_FALSE(cfg_options.fullscreen);
+  EXPECT_EQ(cfg_options.mousespeed, d.mousespeed);
+  cfg_options.winx = -1280;
+  cfg_options.winy = 24;
+  cfg_options.winw = 1280;
+  cfg_options.winh = 960;
+  cfg_options.fullscreen = true;
+  cfg_write_options(dir.path.c_str());
+  const std::string text = vt::read_file(dir.file("options.txt"));
+  EXPECT_EQ(text.substr(0, old.size()), old);
+  EXPECT_EQ(text.substr(old.size()), "winx -1280\nwiny 24\nwinw 1280\nwinh 960\nfullscreen 1\n");
+  cfg_options = d;
+  cfg_read_options(dir.path.c_str());
+  EXPECT_EQ(cfg_options.winx, -1280);
+  EXPECT_EQ(cfg_options.winh, 960);
+  EXPECT_TRUE(cfg_options.fullscreen);
 }
 
 TEST_F(OptionsFile, JunkBinaryAndOverlongLinesNeverHarm) {

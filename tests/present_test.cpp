@@ -68,6 +68,47 @@ TEST_F(Present, WindowFirstSizeFollowsTheUsableBounds) {
   EXPECT_TRUE(plat_is_headless());
 }
 
+// Where the window opens, from the place saved in the options and the
+// displays there are now (their usable areas; the first is the primary).
+TEST(WindowOpening, TheSavedPlaceWhereItIsStillOnADisplay) {
+  const SDL_Rect wide = {0, 0, 1920, 1080}, right = {1920, 0, 2560, 1440};
+  const SDL_Rect left = {-1280, 100, 1280, 1024}, small = {0, 0, 1280, 900};
+  const SDL_Rect taskbar = {0, 30, 1920, 1050};
+  const struct {
+    const char* what;
+    PlatWindowPlace saved;
+    std::vector<SDL_Rect> displays;
+    PlatWindowOpening want;
+  } cases[] = {
+      {"first start: 1280 x 960, centred", {}, {wide}, {320, 60, 1280, 960, true}},
+      {"first start on a small display", {}, {small}, {320, 210, 640, 480, true}},
+      {"no display known", {}, {}, {0, 0, 1280, 960, false}},
+      {"where it was left", {100, 50, 1000, 750, false}, {wide}, {100, 50, 1000, 750, true}},
+      {"on the second display", {2100, 300, 1000, 750, false}, {wide, right}, {2100, 300, 1000, 750, true}},
+      {"left of the primary", {-1200, 140, 1000, 750, false}, {wide, left}, {-1200, 140, 1000, 750, true}},
+      {"its display is gone: centred on the primary, same size",
+       {2100, 300, 1000, 750, false}, {wide}, {460, 165, 1000, 750, true}},
+      {"far off every display", {-90000, 90000, 800, 600, false}, {wide, right}, {560, 240, 800, 600, true}},
+      {"centre on the display, an edge past it: moved inside",
+       {1200, 500, 1000, 750, false}, {wide}, {920, 330, 1000, 750, true}},
+      {"larger than the display now: cut to it", {0, 0, 2560, 1440, false}, {wide}, {0, 0, 1920, 1080, true}},
+      {"never cut below the screen", {0, 0, 1000, 750, false}, {{0, 0, 600, 400}}, {0, 0, 640, 480, true}},
+      {"under a panel: moved below it", {10, 0, 1000, 750, false}, {taskbar}, {10, 30, 1000, 750, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlatWindowOpening o =
+        plat_window_opening(c.saved, c.displays.data(), (int)c.displays.size(), 0);
+    EXPECT_EQ(o.positioned, c.want.positioned);
+    if (o.positioned) {
+      EXPECT_EQ(o.x, c.want.x);
+      EXPECT_EQ(o.y, c.want.y);
+    }
+    EXPECT_EQ(o.w, c.want.w);
+    EXPECT_EQ(o.h, c.want.h);
+  }
+}
+
 TEST_F(Present, ScreenFillsAnOutputOfItsOwnSize) {
   resize(640, 480);
   Readback r = shown();
@@ -135,6 +176,39 @@ TEST_F(Present, CursorIsCompositedAndCutAtTheScreenEdge) {
   plat_show_cursor(2);  // any mode but 1 is off
   plat_show();
   EXPECT_EQ(plat_frame_argb(100 * 640), colour(plat_screen[100 * 640]));
+  plat_cursor.width = 0;
+}
+
+// The hand is drawn only while the pointer is over the window: once the
+// window has lost the pointer the hand is not left where it was. (The
+// offscreen system moves the pointer and the keyboard together; a real
+// window with the keyboard but not the pointer is looked at by
+// scripts/window-check.)
+TEST_F(Present, CursorShowsOnlyWhileThePointerIsInTheWindow) {
+  resize(640, 480);
+  plat_cursor = {};
+  plat_cursor.width = plat_cursor.height = 2;
+  for (int i = 0; i < 4; i++) plat_cursor.pixels[i] = 0xFF0000FFu;
+  plat_show_cursor(1);
+  const int middle = 200 * 640 + 300;
+  auto hand_at = [](int i) { return plat_frame_argb(i) == 0xFF0000FFu; };
+
+  SDL_WarpMouseInWindow(plat_video.window, 300.5f, 200.5f);
+  plat_show();
+  EXPECT_TRUE(hand_at(middle));
+
+  SDL_HideWindow(plat_video.window);
+  SDL_PumpEvents();
+  ASSERT_FALSE(SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_MOUSE_FOCUS);
+  plat_show();
+  EXPECT_FALSE(hand_at(middle)) << "the hand stayed where the pointer was";
+
+  SDL_ShowWindow(plat_video.window);
+  SDL_WarpMouseInWindow(plat_video.window, 0.5f, 0.5f);
+  SDL_PumpEvents();
+  plat_show();
+  EXPECT_TRUE(hand_at(0));
+  plat_show_cursor(0);
   plat_cursor.width = 0;
 }
 

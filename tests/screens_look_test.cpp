@@ -19,8 +19,11 @@
 #include "screens/title.h"
 #include "screens/ui_common.h"
 #include "screens/version.h"
+#include "screens/confirm_box.h"
 #include "screens_fixture.h"
+#include "text_places.h"
 #include "settings/artwork.h"
+#include "settings/options.h"
 #include "settings/pages.h"
 #include "settings/scores.h"
 
@@ -250,8 +253,7 @@ TEST_F(Look, EveryOptionsTabShowsItsRowsInTheGamePalette) {
         EXPECT_EQ(s.at(41, top + 3), black);
         const uint8_t mark = e[j].kind == OPT_TOGGLE ? white : light;
         EXPECT_EQ(s.at(46, top + 8), ui_option_is_on(e[j]) ? mark : black);
-        // A long label runs under its description, which starts at x 190.
-        EXPECT_TRUE(text_at(s, g, 62, y, e[j].label, white, 0, 190));
+        EXPECT_TRUE(text_at(s, g, 62, y, e[j].label, white));
       }
     }
     EXPECT_EQ(s.at(545 + 37, 426), white);  // OK's outer ring: the default button
@@ -269,6 +271,66 @@ TEST_F(Look, EveryOptionsTabShowsItsRowsInTheGamePalette) {
   EXPECT_TRUE(text_at(shots[3], g, 62, 107 + 20 * 8, "Starting wave:  1", white));
   // A cheat row carries its weapon's icon: the curve gun beside "LOFT RIM".
   EXPECT_TRUE(sprite_at(shots[2], art.wpn[0], 1, 168, 95 + 20 * 9));
+}
+
+// Every row of every tab, measured as drawn: labels, numbers at their
+// widest, descriptions (whole, never cut), notes, headers, the tab names in
+// their tabs and the buttons' labels in their faces keep clear of each
+// other, of the icons and of the page's edges.
+TEST_F(Look, EveryOptionRowKeepsToItsPlace) {
+  cfg_options.mousespeed = 1200;
+  cfg_options.deadzone = 90;
+  cfg_options.startwave = 30;
+  plat_set_palette(game_palette, false);
+  for (int tab = 0; tab < OPTION_TAB_COUNT; tab++) {
+    SCOPED_TRACE(OPTION_TABS[tab]);
+    OptionEntry e[OPTION_ENTRIES_MAX];
+    const int n = ui_options_entries(tab, e, OPTION_ENTRIES_MAX);
+    const std::vector<GfxDrawn> drawn = vt::drawn_by([&] { ui_draw_options(tab, e, n); });
+    vt::TextPlaces places{{24, 0, 616 - 24, SCREEN_H}, {}, 6};
+    for (int t = 0; t < OPTION_TAB_COUNT; t++) {
+      int x, w;
+      ui_option_tab_span(t, &x, &w);
+      places.boxes.push_back({x, 56, w + 16, 20});
+    }
+    places.boxes.push_back({470, 430, 67, 20});  // Cancel's face
+    places.boxes.push_back({549, 430, 67, 20});  // OK's
+    for (int j = 0; j < n; j++) {
+      if (e[j].kind == OPT_CHOICE || e[j].kind == OPT_TOGGLE) places.boxes.push_back({40, 96 + 20 * j, 13, 13});
+      if (e[j].description) {
+        EXPECT_TRUE(vt::drew_text(drawn, e[j].description)) << "cut: " << e[j].description;
+      }
+    }
+    EXPECT_TRUE(vt::texts_keep_to(drawn, places));
+  }
+}
+
+// The title screen's texts keep to their side of the rule at x 380 and
+// clear of each other.
+TEST_F(Look, TheTitleScreensTextsKeepToTheirPlaces) {
+  const std::vector<GfxDrawn> drawn = vt::drawn_by(ui_draw_title);
+  EXPECT_TRUE(vt::texts_keep_to(drawn, {{0, 0, SCREEN_W, SCREEN_H}, {{0, 0, 380, SCREEN_H}, {381, 0, 259, SCREEN_H}}, 4}));
+}
+
+// The reset question's lines stay in its box, clear of the icon, and its
+// buttons' labels in their faces.
+TEST_F(Look, TheConfirmBoxsTextsKeepToTheBox) {
+  const std::string title_first = vt::drawn_by(ui_draw_title).at(0).what;
+  vt::screen_script_at(1000, [] { vt::hold_key(SDL_SCANCODE_ESCAPE, true); });
+  vt::screen_script_at(1300, [] { vt::hold_key(SDL_SCANCODE_ESCAPE, false); });
+  const std::vector<GfxDrawn> all = vt::drawn_by([] {
+    ui_confirm_box("Reset the high scores?", "The ten best scores will be lost.");
+  });
+  // The box's own: from its first line to the title drawn again after it.
+  auto from = all.begin();
+  while (from != all.end() && std::string(from->what) != "Reset the high scores?") ++from;
+  auto to = from;
+  while (to != all.end() && std::string(to->what) != title_first) ++to;
+  const std::vector<GfxDrawn> drawn(from, to);
+  EXPECT_TRUE(vt::drew_text(drawn, "The ten best scores will be lost."));
+  EXPECT_TRUE(vt::drew_text(drawn, "Cancel"));
+  const SDL_Rect icon = {165, 191, art.dialog_icon.width, art.dialog_icon.height};
+  EXPECT_TRUE(vt::texts_keep_to(drawn, {{150, 176, 340, 106}, {icon, {320, 248, 68, 20}, {406, 248, 68, 20}}, 4}));
 }
 
 TEST_F(Look, InstructionPagesDrawTheirTextsAndSpritesInTheGamePalette) {

@@ -127,6 +127,27 @@ TEST(Startup, WithoutAnArgumentTheFolderIsGuessedAndItsOptionsReadAgain) {
   EXPECT_FALSE(has(given, "cannot load /spr/")) << given;
 }
 
+// The window opens where options.txt says it was left, cut to the display
+// it is on now (the offscreen system's is 1024 x 768), and a quit writes
+// the place it had back, keeping every other line.
+TEST(Startup, TheWindowOpensWhereItWasLeftAndItsPlaceIsKept) {
+  vt::TempDir home, art;
+  vt::write_artwork(art.path);
+  vt::write_file(art.file("options.txt"),
+                 std::string("mousespeed 300\nwinx 20\nwiny 10\nwinw 3000\nwinh 2000\n"));
+  std::string out;
+  EXPECT_EQ(run_game(home, {}, art.path.c_str(), "vorpane: playing on the artwork", &out), 0) << out;
+  const std::string options = vt::read_file(art.file("options.txt"));
+  EXPECT_TRUE(has(options, "mousespeed 300\n")) << options;
+  EXPECT_TRUE(has(options, "winx 0\nwiny 0\nwinw 1024\nwinh 768\nfullscreen 0\n")) << options;
+
+  // Where it fits, it comes back as it was: nothing to write.
+  vt::write_file(art.file("options.txt"), std::string("winx 30\nwiny 40\nwinw 700\nwinh 500\n"));
+  out.clear();
+  EXPECT_EQ(run_game(home, {}, art.path.c_str(), "vorpane: playing on the artwork", &out), 0) << out;
+  EXPECT_EQ(vt::read_file(art.file("options.txt")), "winx 30\nwiny 40\nwinw 700\nwinh 500\n");
+}
+
 // Without artwork and without a display the asking route runs as far as it
 // can: the question, the pickers and the browser give nothing headless,
 // and the program ends after the "Vorpane needs its artwork" message.

@@ -376,19 +376,23 @@ TEST_F(TitleMenu, TheMenusTargetsAreItsButtonsAndSelectorHalves) {
 
 // Reset Scores asks first: OK (a click or Return) writes the default table;
 // Cancel (a click, Escape or the back key) leaves the file as it was.
+// Alt+Enter, the fullscreen key, is no Return: the box stays until Escape.
 TEST_F(TitleMenu, ResettingAsksAndOnlyOKWritesTheDefaultTable) {
   const std::string file = vt::screens_artwork() + "/scores.txt";
   const struct {
     const char* how;
     int click_x, click_y, key;
-    bool reset;
+    bool alt, reset;
   } cases[] = {
-      {"click on OK", 440, 258, 0, true},
-      {"Return", 0, 0, SDL_SCANCODE_RETURN, true},
-      {"click on Cancel", 350, 258, 0, false},
-      {"Escape", 0, 0, SDL_SCANCODE_ESCAPE, false},
-      {"the back key", 0, 0, SDL_SCANCODE_AC_BACK, false},
+      {"click on OK", 440, 258, 0, false, true},
+      {"Return", 0, 0, SDL_SCANCODE_RETURN, false, true},
+      {"click on Cancel", 350, 258, 0, false, false},
+      {"Escape", 0, 0, SDL_SCANCODE_ESCAPE, false, false},
+      {"the back key", 0, 0, SDL_SCANCODE_AC_BACK, false, false},
+      {"Alt+Return", 0, 0, SDL_SCANCODE_RETURN, true, false},
+      {"Alt+keypad Enter", 0, 0, SDL_SCANCODE_KP_ENTER, true, false},
   };
+  const bool full_before = (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_FULLSCREEN) != 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.how);
     plat_copy(high_scores[0].name, sizeof high_scores[0].name, "Ada");
@@ -396,12 +400,18 @@ TEST_F(TitleMenu, ResettingAsksAndOnlyOKWritesTheDefaultTable) {
     const std::string before = vt::read_file(file);
     ASSERT_NE(before.find("Ada\t"), std::string::npos);
     vt::screen_script_start();
-    bool asked = false;
+    bool asked = false, still_asking = false, full = false;
     vt::screen_script_at(900, [&] {
       // The box's white middle, over the title's picture.
       asked = plat_screen[220 * SCREEN_W + 300] == ui_index(UI_WHITE);
     });
     vt::screen_script_at(1000, [&] {
+      if (c.alt) {
+        // As the keyboard gives it: Alt down, then the key with Alt in its
+        // modifiers, held a moment.
+        vt::hold_key(SDL_SCANCODE_LALT, true);
+        vt::push_key(c.key, false, SDL_KMOD_LALT);
+      }
       if (c.key)
         vt::hold_key(c.key, true);
       else
@@ -409,10 +419,25 @@ TEST_F(TitleMenu, ResettingAsksAndOnlyOKWritesTheDefaultTable) {
     });
     vt::screen_script_at(1300, [&] {
       if (c.key) vt::hold_key(c.key, false);
+      vt::hold_key(SDL_SCANCODE_LALT, false);
     });
+    if (c.alt) {
+      vt::screen_script_at(2000, [&] {
+        still_asking = plat_screen[220 * SCREEN_W + 300] == ui_index(UI_WHITE);
+        full = (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_FULLSCREEN) != 0;
+        vt::hold_key(SDL_SCANCODE_ESCAPE, true);
+      });
+      vt::screen_script_at(2300, [&] { vt::hold_key(SDL_SCANCODE_ESCAPE, false); });
+    }
     app_menu_action(MENU_RESET_SCORES);
     EXPECT_TRUE(asked);
     EXPECT_LT(vt::screen_script_now(), 3000u);
+    if (c.alt) {
+      EXPECT_TRUE(still_asking) << "Alt+Enter answered the box";
+      EXPECT_NE(full, full_before) << "Alt+Enter did not toggle fullscreen";
+      SDL_SetWindowFullscreen(plat_video.window, full_before);
+      SDL_SyncWindow(plat_video.window);
+    }
     const std::vector<std::string> lines = vt::split_lines(vt::read_file(file));
     if (!c.reset) {
       EXPECT_EQ(vt::read_file(file), before);

@@ -6,7 +6,6 @@
 // RMS level in dB below full scale, the samples at the very ends of the
 // 8-bit range (clipped), and the DC offset in 8-bit steps.
 #include <SDL3/SDL.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 
 #include "demo_sound.h"
 #include "files.h"
+#include "platform/png.h"
 
 namespace {
 
@@ -38,34 +38,16 @@ WrBytes wav_of(const DemoSound& s, int hz) {
   return b;
 }
 
-void png_chunk(WrBytes* png, const char* type, const WrBytes& data) {
-  wr_be32(png, (uint32_t)data.size());
-  WrBytes body(type, type + 4);
-  wr_append(&body, data);
-  wr_append(png, body);
-  wr_be32(png, (uint32_t)crc32(0, body.data(), (uInt)body.size()));
-}
-
-// An 8-bit grey PNG.
+// A grey picture: indices through a palette of the 256 greys.
 WrBytes png_of(int w, int h, const std::vector<uint8_t>& grey) {
-  WrBytes raw;
-  for (int y = 0; y < h; y++) {
-    raw.push_back(0);
-    raw.insert(raw.end(), grey.begin() + (long)y * w, grey.begin() + (long)(y + 1) * w);
-  }
-  uLongf size = compressBound((uLong)raw.size());
-  WrBytes packed(size);
-  compress(packed.data(), &size, raw.data(), (uLong)raw.size());
-  packed.resize(size);
-  WrBytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  WrBytes ihdr;
-  wr_be32(&ihdr, (uint32_t)w);
-  wr_be32(&ihdr, (uint32_t)h);
-  wr_append(&ihdr, WrBytes{8, 0, 0, 0, 0});
-  png_chunk(&png, "IHDR", ihdr);
-  png_chunk(&png, "IDAT", packed);
-  png_chunk(&png, "IEND", {});
-  return png;
+  uint8_t palette[768];
+  for (int i = 0; i < 768; i++) palette[i] = (uint8_t)(i / 3);
+  size_t size = 0;
+  uint8_t* png = plat_png_encode({w, h, 1, grey.data(), palette}, &size);
+  if (!png) return {};
+  WrBytes out(png, png + size);
+  SDL_free(png);
+  return out;
 }
 
 WrBytes picture(const WrBytes& samples) {

@@ -30,6 +30,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
+#include "platform/screenshot.h"
 #include "screens/boxes.h"
 #include "screens/confirm_box.h"
 #include "screens/instructions.h"
@@ -111,6 +112,48 @@ bool answered_command_line(int argc, char** argv) {
   return false;
 }
 
+// The window's place as options.txt last had it, so that a quit writes the
+// file only when the window was moved, resized or put fullscreen.
+PlatWindowPlace place_in_file;
+
+PlatWindowPlace place_in_options() {
+  const Options& o = cfg_options;
+  return {o.winx, o.winy, o.winw, o.winh, o.fullscreen};
+}
+
+bool same_place(const PlatWindowPlace& a, const PlatWindowPlace& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h && a.fullscreen == b.fullscreen;
+}
+
+// options.txt with the window where it stands now.
+void write_options() {
+  const PlatWindowPlace p = plat_window_place();
+  Options& o = cfg_options;
+  if (p.w > 0 && p.h > 0) {
+    o.winx = p.x;
+    o.winy = p.y;
+    o.winw = p.w;
+    o.winh = p.h;
+  }
+  o.fullscreen = p.fullscreen;
+  cfg_write_options(app_artwork_path);
+  place_in_file = place_in_options();
+}
+
+// On the way out: the window's place, when it changed.
+void keep_window_place() {
+  const PlatWindowPlace now = plat_window_place();
+  PlatWindowPlace kept = place_in_file;
+  if (now.w > 0 && now.h > 0) {
+    kept.x = now.x;
+    kept.y = now.y;
+    kept.w = now.w;
+    kept.h = now.h;
+  }
+  kept.fullscreen = now.fullscreen;
+  if (!same_place(kept, place_in_file)) write_options();
+}
+
 }  // namespace
 
 void app_menu_action(int result) {
@@ -120,7 +163,7 @@ void app_menu_action(int result) {
     case MENU_OPTIONS:
     case MENU_OPTIONS_KEY:
       ui_options_dialog();
-      cfg_write_options(app_artwork_path);
+      write_options();
       break;
     case MENU_RESET_SCORES:
       if (ui_confirm_box("Reset the high scores?", "The ten best scores will be lost.")) {
@@ -161,6 +204,12 @@ int app_main(int argc, char** argv) {
   }
   app_discover_artwork(guess);
   cfg_read_options(app_artwork_path);
+  // From here on the artwork folder is the player's: screenshots go beside
+  // its scores, and the window's place is kept in its options.
+  place_in_file = place_in_options();
+  plat_set_screenshot_folder(app_artwork_path);
+  plat_at_quit(keep_window_place);
+  plat_log("vorpane: playing on the artwork in '%s'", app_artwork_path);
 
   for (PaletteEntry& e : plat_palette.entry) e = {0xC000, 0xC000, 0xC000};
   plat_shown_palette = plat_palette;

@@ -15,12 +15,16 @@
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/dialog_pieces.h"
+#include "settings/last_name.h"
 #include "settings/scores.h"
 #include "sound/sound.h"
 
 namespace {
 
 constexpr int NAME_MAX = 24;
+// The name's room in its field: from x 210 to 3 pixels short of the
+// field's right edge at 463, where a name of wide letters would run out.
+constexpr int NAME_ROOM = 463 - 3 - 210;
 
 // Pumps, presents and sleeps until sound n ends (or quit is set).
 void wait_for_sound(int n, uint32_t sleep_ms, bool stop_on_quit) {
@@ -103,8 +107,12 @@ void take_event(Entry* e, const SDL_Event& ev) {
     case SDL_EVENT_QUIT: plat_quit(0);
     case SDL_EVENT_TEXT_INPUT: {
       if (e->selected) e->length = 0;
-      for (const unsigned char* p = (const unsigned char*)ev.text.text; p && *p; p++)
-        if (e->length < NAME_MAX && *p >= 32) e->text[e->length++] = (char)*p;
+      for (const unsigned char* p = (const unsigned char*)ev.text.text; p && *p; p++) {
+        if (e->length >= NAME_MAX || *p < 32) continue;
+        e->text[e->length] = (char)*p;
+        e->text[e->length + 1] = 0;
+        if (gfx_text_width(&art.font_chicago12, e->text, 0) <= NAME_ROOM) e->length++;
+      }
       e->text[e->length] = 0;
       e->selected = false;
       break;
@@ -208,8 +216,13 @@ void game_high_score_entry(int row) {
   hs.wave = game.wave;
 
   const bool left_before = game.quit != 0;
+  // The entry offers the name this player entered last, never the name of
+  // the row just pushed down (a Return at once would give this game to
+  // someone else).
+  char last[HIGH_SCORE_NAME_BYTES];
+  cfg_read_last_name(art_folder, last, sizeof last);
   Entry e{};
-  e.length = (int)plat_copy(e.text, sizeof e.text, hs.name);
+  e.length = (int)plat_copy(e.text, sizeof e.text, last);
   e.selected = true;
   e.white = gfx_nearest_colour(0xffff, 0xffff, 0xffff);
   e.black = gfx_nearest_colour(0, 0, 0);
@@ -227,7 +240,8 @@ void game_high_score_entry(int row) {
     if (pad && !pad_was) press_ok(&e);
     pad_was = pad;
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) take_event(&e, ev);
+    while (SDL_PollEvent(&ev))
+      if (!plat_window_takes(ev)) take_event(&e, ev);
     draw_entry(e);
     plat_show();
     plat_present_frame();
@@ -241,4 +255,5 @@ void game_high_score_entry(int row) {
   snd_play(144);
   wait_for_sound(144, 8, true);
   cfg_write_scores(art_folder);
+  if (!left_before && std::strcmp(e.text, last) != 0) cfg_write_last_name(art_folder, e.text);
 }

@@ -4,7 +4,10 @@
 
 #include <SDL3/SDL.h>
 
+#include <algorithm>
+
 #include "gfx/bmp_check.h"
+#include "gfx/draw_log.h"
 #include "gfx/clip.h"
 #include "gfx/text_scan.h"
 #include "platform/text.h"
@@ -53,6 +56,36 @@ void draw_builtin(int x, int y, const char* text, uint8_t index, int scale) {
   }
 }
 
+// The rectangle a text's ink covers, for the draw log: columns and rows
+// from its first inked pixel to past its last.
+struct InkBox {
+  int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+  void add(int64_t l, int64_t t, int64_t r, int64_t b) {
+    left = std::min(left, l);
+    top = std::min(top, t);
+    right = std::max(right, r);
+    bottom = std::max(bottom, b);
+  }
+};
+
+// The ink of one glyph: the strip's rows that hold any of it.
+void add_glyph_ink(const Font* f, int c, int64_t pen, int64_t top, bool bold, InkBox* ink) {
+  const Bitmap& strip = f->bitmap;
+  const int64_t sx = f->glyphs.strip_x[c], width = f->glyphs.width[c];
+  if (!strip.pixels || width <= 0 || sx < 0 || sx + width > strip.width) return;
+  int first = -1, last = -1;
+  for (int j = 0; j < f->height && j < strip.height; j++)
+    for (int64_t k = 0; k < width; k++)
+      if (strip.pixels[(size_t)j * (size_t)strip.width + (size_t)(sx + k)] != 0) {
+        if (first < 0) first = j;
+        last = j;
+        break;
+      }
+  if (first < 0) return;
+  const int64_t left = pen + f->glyphs.x_offset[c];
+  ink->add(left, top + first, left + width + (bold ? 1 : 0), top + last + 1);
+}
+
 }  // namespace
 
 bool gfx_parse_font_table(Font* font, const char* data, size_t size) {
@@ -95,10 +128,13 @@ bool gfx_load_font(Font* font, const char* folder, const char* name) {
 int gfx_draw_text(const Font* font, int x, int y, const char* text, uint8_t index, int flags) {
   const bool bold = flags & TEXT_BOLD;
   const int64_t top = (int64_t)y - font->ascent;
+  const bool logging = gfx_draw_log_on();
+  InkBox ink;
   int64_t pen = x;
   for (const unsigned char* p = (const unsigned char*)text; *p; p++) {
     draw_glyph(font, *p, pen, top, index);
     if (bold) draw_glyph(font, *p, pen + 1, top, index);
+    if (logging) add_glyph_ink(font, *p, pen, top, bold, &ink);
     pen += (int64_t)font->glyphs.advance[*p] + (bold ? 1 : 0);
   }
   const int64_t line = (int64_t)y + 1;
@@ -106,6 +142,10 @@ int gfx_draw_text(const Font* font, int x, int y, const char* text, uint8_t inde
     const GfxSpan cols = gfx_span_x(x, pen - x);
     for (int c = cols.first; c < cols.last; c++) plat_screen[line * SCREEN_W + x + c] = index;
   }
+  if ((flags & TEXT_UNDERLINE) && pen > x) ink.add(x, line, pen, line + 1);
+  if (logging && ink.left < ink.right)
+    gfx_log_drawn(true, clamp_int(ink.left), clamp_int(ink.top), clamp_int(ink.right),
+                  clamp_int(ink.bottom), text);
   return clamp_int(pen - x);
 }
 

@@ -13,8 +13,11 @@
 
 #include <SDL3/SDL.h>
 
+#include <algorithm>
+
 #include "gfx/bmp_check.h"
 #include "gfx/clip.h"
+#include "gfx/draw_log.h"
 #include "gfx/text_scan.h"
 #include "platform/text.h"
 
@@ -66,6 +69,8 @@ void draw_frame(const SpriteSheet* s, int k, int x, int y, int64_t clip_x, int64
   const Bitmap& b = s->bitmap;
   const int64_t fw = s->frame_width, fh = s->frame_height;
   if (!b.pixels || b.width <= 0 || b.height <= 0 || fw <= 0 || fh <= 0) return;
+  gfx_log_drawn(false, x, y, (int)std::min<int64_t>(x + fw, INT32_MAX),
+                (int)std::min<int64_t>(y + fh, INT32_MAX), "sprite");
 
   const GfxSpan cols = gfx_span_and(gfx_span_x(x, fw), gfx_span(x, fw, clip_x, clip_x + clip_w));
   const GfxSpan rows = gfx_span_and(gfx_span_y(y, fh), gfx_span(y, fh, clip_y, clip_y + clip_h));

@@ -75,17 +75,7 @@ bool plat_init(const char* title) {
   }
   if (!plat_video.audio_ok) SDL_Log("no audio (%s) - continuing silently", SDL_GetError());
 
-  int w, h;
-  SDL_Rect usable{};
-  if (!SDL_GetDisplayUsableBounds(SDL_GetPrimaryDisplay(), &usable)) usable.w = 0;
-  plat_initial_window_size(usable.w, usable.h, &w, &h);
-  SDL_WindowFlags flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY;
-  if (cfg_options.maximize) flags |= SDL_WINDOW_MAXIMIZED;
-  if (!SDL_CreateWindowAndRenderer(title, w, h, flags, &plat_video.window,
-                                   &plat_video.renderer)) {
-    SDL_Log("window creation failed: %s", SDL_GetError());
-    return false;
-  }
+  if (!plat_open_window(title, cfg_options.maximize)) return false;
 #ifndef __EMSCRIPTEN__
   // In a browser the page sizes the canvas, smaller than the screen on a
   // phone; a minimum would give it a drawing buffer of another size.

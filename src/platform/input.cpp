@@ -13,6 +13,7 @@
 #include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
+#include "platform/screenshot.h"
 #include "platform/touch.h"
 #include "settings/options.h"
 
@@ -60,6 +61,24 @@ bool down_in_batch(int scancode) {
   return plat_scancode_down(scancode) ||
          (scancode > 0 && scancode < SDL_SCANCODE_COUNT && presses.in_batch[scancode]);
 }
+
+// Keys pressed with Alt or the system's command key (GUI, Cmd) held are the
+// system's or the window's (Alt+Enter, Alt+Tab, Cmd+Q), never a screen's
+// Return, Space or letter: such a key reads as up until it is released, and
+// text typed while the modifier is down is dropped. AltGr, which Windows
+// reports as Ctrl with the right Alt, types characters and is no chord.
+struct Chords {
+  bool key[SDL_SCANCODE_COUNT];  // went down with a chord modifier held
+  SDL_Keymod mod;                // the modifiers of the latest key event
+};
+Chords chords;
+
+bool is_chord(SDL_Keymod mod) {
+  if (mod & (SDL_KMOD_GUI | SDL_KMOD_LALT)) return true;
+  return (mod & SDL_KMOD_RALT) && !(mod & SDL_KMOD_CTRL);
+}
+
+bool valid_scancode(int scancode) { return scancode > 0 && scancode < SDL_SCANCODE_COUNT; }
 
 // A Space that pressed the pointer keys' focused target is no typed " ":
 // its text, when it comes after the press, is dropped here.
@@ -137,15 +156,14 @@ void on_key_down(const SDL_KeyboardEvent& e) {
   plat_input.keys++;
   drop_next_space = false;
   if (e.scancode != 0 && !plat_video.phone) plat_input.touch_last = false;
-  if (e.scancode == SDL_SCANCODE_F11) {
-    if (plat_video.window) {
-      bool full = (SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_FULLSCREEN) != 0;
-      SDL_SetWindowFullscreen(plat_video.window, !full);
-    }
-  } else {
-    plat_input.key_latch = true;
-    if (!e.repeat) plat_input.press_latch = true;
+  if (plat_window_takes_key(e)) {
+    // F11 stays a press for the screens that count presses of it; the
+    // chords are the system's alone.
+    if (e.scancode == SDL_SCANCODE_F11 && !e.repeat) count_press((int)e.scancode);
+    return;
   }
+  plat_input.key_latch = true;
+  if (!e.repeat) plat_input.press_latch = true;
   if (!e.repeat) count_press((int)e.scancode);
   if (plat_input.play && !e.repeat) {
     for (int sc : PAUSE_KEYS)
@@ -188,14 +206,20 @@ void on_event(const SDL_Event& e) {
     case SDL_EVENT_WINDOW_FOCUS_LOST:
     case SDL_EVENT_WINDOW_MINIMIZED:
     case SDL_EVENT_WINDOW_HIDDEN:  // also a browser's tab put in the background
+      // The releases of keys held into Alt+Tab go to another window.
+      std::memset(&chords, 0, sizeof chords);
       plat_input.held_buttons = 0;
       plat_touch_clear();
       plat_input.middle_down = false;
       // A game the player cannot see waits in the pause.
       if (plat_input.play) plat_input.pause_toggle = true;
       break;
+    case SDL_EVENT_WINDOW_MOVED:
+    case SDL_EVENT_WINDOW_RESIZED:
+      plat_note_window_place();
+      break;
     case SDL_EVENT_TEXT_INPUT:
-      on_text(e.text.text);
+      if (!plat_window_takes(e)) on_text(e.text.text);
       break;
     case SDL_EVENT_GAMEPAD_AXIS_MOTION:
     case SDL_EVENT_GAMEPAD_BUTTON_DOWN:
@@ -208,6 +232,9 @@ void on_event(const SDL_Event& e) {
       break;
     case SDL_EVENT_KEY_DOWN:
       on_key_down(e.key);
+      break;
+    case SDL_EVENT_KEY_UP:
+      plat_window_takes(e);
       break;
     default:
       break;
@@ -355,6 +382,7 @@ void plat_clear_input() {
 
 bool plat_scancode_down(int scancode) {
   if (scancode < 0) return false;
+  if (scancode < SDL_SCANCODE_COUNT && chords.key[scancode]) return false;
   if (scancode < SDL_SCANCODE_COUNT && seam.keys[scancode]) return true;
   int n = 0;
   const bool* state = SDL_GetKeyboardState(&n);
@@ -491,8 +519,50 @@ bool plat_touch_motion(float* dx, float* dy) {
 
 void plat_input_seam_hold_key(int scancode, bool down) {
   if (scancode < 0 || scancode >= SDL_SCANCODE_COUNT) return;
-  if (down && !seam.keys[scancode]) count_press(scancode);
+  // A key held down while the seam holds Alt or the command key is a
+  // chord, as from the keyboard.
+  const bool chord = seam.keys[SDL_SCANCODE_LALT] || seam.keys[SDL_SCANCODE_RALT] ||
+                     seam.keys[SDL_SCANCODE_LGUI] || seam.keys[SDL_SCANCODE_RGUI];
+  if (down && !seam.keys[scancode]) {
+    if (chord)
+      chords.key[scancode] = true;
+    else
+      count_press(scancode);
+  }
+  if (!down) chords.key[scancode] = false;
   seam.keys[scancode] = down;
+}
+
+bool plat_is_chord(SDL_Keymod mod) { return is_chord(mod); }
+
+bool plat_window_takes_key(const SDL_KeyboardEvent& e) {
+  const int sc = (int)e.scancode;
+  chords.mod = e.mod;
+  if (!e.down) {
+    if (valid_scancode(sc)) chords.key[sc] = false;
+    return false;
+  }
+  const bool chord = is_chord(e.mod);
+  if (chord && valid_scancode(sc)) chords.key[sc] = true;
+  const bool enter = e.scancode == SDL_SCANCODE_RETURN || e.scancode == SDL_SCANCODE_KP_ENTER;
+  if (e.scancode == SDL_SCANCODE_F11 || (enter && (e.mod & SDL_KMOD_ALT))) {
+    if (!e.repeat) plat_toggle_fullscreen();
+    return true;
+  }
+  if (e.scancode == SDL_SCANCODE_F12) {
+    if (!e.repeat) plat_take_screenshot();
+    return true;
+  }
+  return chord;
+}
+
+bool plat_window_takes(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_EVENT_KEY_DOWN:
+    case SDL_EVENT_KEY_UP: return plat_window_takes_key(e.key);
+    case SDL_EVENT_TEXT_INPUT: return is_chord(chords.mod);
+    default: return false;
+  }
 }
 
 void plat_input_seam_hold_buttons(SDL_MouseButtonFlags buttons) { seam.buttons = buttons; }

@@ -75,8 +75,23 @@ void plat_clear_pause();           // no pump
 void plat_set_touch_play(bool on);  // no pump
 
 // Whether a scancode is down: SDL's keyboard state, plus the keys that tests
-// hold through the seam below. Scancodes outside the state read as up.
+// hold through the seam below. Scancodes outside the state read as up, and
+// so does a key pressed with Alt or the command key held, until released.
 bool plat_scancode_down(int scancode);
+
+// The keys that belong to the window rather than to a screen, everywhere:
+// F11 and Alt+Enter toggle fullscreen, F12 saves a screenshot. And the
+// chords: a key pressed with Alt or the system's command key (GUI, Cmd)
+// held (AltGr, reported by Windows as Ctrl with the right Alt, is no
+// chord) is the system's, never a screen's Return, Space or letter, and
+// text typed while such a modifier is down is no typing.
+//
+// The pump applies this to every key and text event; a loop that takes
+// SDL's events itself (the name entry) passes each one here first and leaves
+// alone those for which it returns true.
+bool plat_window_takes(const SDL_Event& e);
+bool plat_window_takes_key(const SDL_KeyboardEvent& e);
+bool plat_is_chord(SDL_Keymod mod);
 
 // The one seam for tests: SDL's keyboard and mouse-button state follow only
 // real device events, so tests hold keys and buttons here instead (a key

@@ -35,6 +35,42 @@ bool plat_make_frame_textures(SDL_PixelFormat format);
 // The window's first size: 1280 x 960, less 640 x 480 while that does not
 // fit the usable bounds (a width of 0 or less: the bounds are unknown).
 void plat_initial_window_size(int usable_w, int usable_h, int* w, int* h);
+
+// Where the window was left: its position and size in window points on the
+// desktop while it was last neither fullscreen nor maximized (w 0 when not
+// known), and whether it is fullscreen. The options keep it between runs.
+struct PlatWindowPlace {
+  int x, y, w, h;
+  bool fullscreen;
+};
+// Where the window opens. The size: the saved one, else the first size
+// above for the primary display. The position: the saved one when the
+// window's centre lies in the usable area of one of the displays (the one it
+// was left on, when that is still there), else (a position off every
+// display is ignored, and a first start has none) centred on the primary
+// display. On its display the size is cut to the usable area (never below
+// 640 x 480) and the window moved wholly inside it. With no display known,
+// the size alone, and the system places the window.
+struct PlatWindowOpening {
+  int x, y, w, h;
+  bool positioned;
+};
+PlatWindowOpening plat_window_opening(const PlatWindowPlace& saved, const SDL_Rect* usable,
+                                      int display_count, int primary);
+// Makes the window and its renderer where plat_window_opening says, from
+// the place in the options (maximized or fullscreen as asked), hidden.
+bool plat_open_window(const char* title, bool maximized);
+// The window's place now. Window moves and resizes keep it as they happen.
+PlatWindowPlace plat_window_place();
+// Fullscreen on or off (F11, Alt+Enter), keeping the place to come back to.
+void plat_toggle_fullscreen();
+// Notes where the window stands, when it is neither fullscreen, maximized
+// nor minimized (the pump calls this on every move and resize).
+void plat_note_window_place();
+
+// Called once by plat_quit before anything is shut down, for the program to
+// keep what it has to (the window's place); none by default.
+void plat_at_quit(void (*fn)());
 [[noreturn]] void plat_quit(int code);
 bool plat_is_headless();
 

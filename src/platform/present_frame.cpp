@@ -9,21 +9,23 @@
 //     the 32-bit frame.
 //  3. The renderer's output size and the window's pixel density are read and
 //     the layout is computed (layout.cpp) and stored in plat_layout.
-//  4. The artwork cursor, when on, is written into the frame at the
-//     pointer's screen pixel, so that it scales with the screen and is cut at
-//     its edges.
+//  4. The artwork cursor, when on and the pointer is over the window, is
+//     written into the frame at the pointer's screen pixel, so that it
+//     scales with the screen and is cut at its edges.
 //  5. The frame is uploaded into the streaming screen texture.
 //  6. The output is cleared to black; on the desktop, when the image does not
 //     touch the output's left or top edge, the letterbox gets the tiled
 //     backdrop and the seven-ring frame around the image.
-//  7. The layout's pieces are drawn, then the menu focus highlight and the
-//     touch controls, and the frame is presented (vsync paces it).
+//  7. The layout's pieces are drawn, then the menu focus highlight, the
+//     touch controls and a screenshot's note, and the frame is presented
+//     (vsync paces it).
 //
 // Nothing here allocates: the frame, the backdrop buffer and the layout are
 // fixed module records. The palette effects (palette_effects.cpp) and the
 // paced waits (paced_waits.cpp) present through plat_show and
 // plat_present_frame.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "gfx/bitmap.h"
@@ -32,6 +34,7 @@
 #include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
+#include "platform/screenshot.h"
 #include "platform/touch.h"
 #include "settings/options.h"
 
@@ -69,8 +72,9 @@ bool frame_is_abgr() { return plat_video.frame_format == SDL_PIXELFORMAT_ABGR888
 
 void composite_cursor(const PresentLayout& l) {
   if (present.cursor_mode != 1 || plat_cursor.width == 0) return;
-  SDL_WindowFlags f = SDL_GetWindowFlags(plat_video.window);
-  if (!(f & (SDL_WINDOW_INPUT_FOCUS | SDL_WINDOW_MOUSE_FOCUS))) return;
+  // Only while the pointer is over the window: before it first comes in,
+  // and after it leaves, its position is stale or none (a corner).
+  if (!(SDL_GetWindowFlags(plat_video.window) & SDL_WINDOW_MOUSE_FOCUS)) return;
   float mx, my, fx, fy;
   SDL_GetMouseState(&mx, &my);
   plat_point_to_screen(l, mx, my, &fx, &fy);
@@ -116,6 +120,26 @@ void draw_focus_highlight(const PresentLayout& l) {
   SDL_SetRenderDrawColor(plat_video.renderer, 255, 215, 64, 255);
   fill_edges(r.x * s + l.offx - 3 * s, r.y * s + l.offy - 3 * s, r.w * s + 6 * s, r.h * s + 6 * s,
              t);
+}
+
+// A note (the screenshot's) in SDL's own 8 x 8 font, white on a black
+// strip in the screen image's top left corner (the bottom is the player's
+// in play), in whole multiples of the font's pixels, cut to the output.
+void draw_note(const PresentLayout& l, int ow) {
+  const char* note = plat_screen_note();
+  if (!note) return;
+  const float k = std::max(1.0f, std::floor(l.scale));
+  const float glyph = SDL_DEBUG_TEXT_FONT_CHARACTER_SIZE, pad = 4;
+  const float w = glyph * (float)std::strlen(note) + 2 * pad, h = glyph + 2 * pad;
+  const float x = std::max(0.0f, std::min((float)l.offx / k, ow / k - w));
+  const float y = std::max(0.0f, (float)l.offy / k);
+  SDL_SetRenderScale(plat_video.renderer, k, k);
+  SDL_SetRenderDrawColor(plat_video.renderer, 0, 0, 0, 255);
+  const SDL_FRect box = {x, y, w, h};
+  SDL_RenderFillRect(plat_video.renderer, &box);
+  SDL_SetRenderDrawColor(plat_video.renderer, 255, 255, 255, 255);
+  SDL_RenderDebugText(plat_video.renderer, x + pad, y + pad, note);
+  SDL_SetRenderScale(plat_video.renderer, 1, 1);
 }
 
 }  // namespace
@@ -175,6 +199,7 @@ void plat_present_frame() {
   }
   draw_focus_highlight(l);
   if (plat_touch_active()) plat_draw_touch_controls();
+  draw_note(l, ow);
   SDL_RenderPresent(plat_video.renderer);
   plat_page_turn();
 }

@@ -1,9 +1,11 @@
 // Drawing the options dialog's page.
+#include <algorithm>
 #include <cstring>
 
 #include "gfx/bitmap.h"
 #include "game/game.h"
 #include "gfx/font.h"
+#include "gfx/sprite_sheet.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/text.h"
@@ -15,8 +17,14 @@
 
 namespace {
 
-constexpr int DESCRIPTION_X = 190;
-constexpr int DESCRIPTION_MAX_W = 426;
+constexpr int LABEL_X = 62;
+constexpr int DESCRIPTION_X = 190;  // where descriptions start when the labels leave room
+constexpr int ICON_BEFORE_DESCRIPTION = 22;  // a cheat's weapon icon stands this far left of it
+constexpr int PAGE_RIGHT = 616;
+constexpr int CLICK_TO_CHANGE_X = 230;
+// The least room between a label (or a number, or an icon) and what
+// follows it on its row.
+constexpr int GAP = 12;
 
 struct Ink {
   uint8_t black, white, red, grey, light;
@@ -33,13 +41,35 @@ int cheat_weapon(int cheat) {
   return -1;
 }
 
-// A description cut to fit the 426 pixels after x 190: at its last blank
-// while one is left, else a character at a time.
-void fit_description(const char* text, char* out, size_t size) {
+// The weapon sheet whose icon stands beside a row, or null.
+const SpriteSheet* row_icon(const OptionEntry& e) {
+  const int weapon = e.setting == SET_CHEAT ? cheat_weapon(e.index) : -1;
+  return weapon >= 0 && art.wpn[weapon].frames > 0 ? &art.wpn[weapon] : nullptr;
+}
+
+// Where a tab's descriptions start: x 190, or further right where a label
+// (with its icon, on the cheats' rows) needs the room, so that no label
+// runs into its description and the column stays straight down the tab.
+int description_x(const OptionEntry* entries, int count) {
+  const Font* g = &art.font_geneva9;
+  int x = DESCRIPTION_X;
+  for (int j = 0; j < count; j++) {
+    const OptionEntry& e = entries[j];
+    if (e.kind != OPT_CHOICE && e.kind != OPT_TOGGLE) continue;
+    int end = LABEL_X + gfx_text_width(g, e.label, 0) + GAP;
+    if (row_icon(e)) end += ICON_BEFORE_DESCRIPTION;
+    x = std::max(x, end);
+  }
+  return x;
+}
+
+// A description cut to fit between x and the page's right edge: at its
+// last blank while one is left, else a character at a time.
+void fit_description(const char* text, int x, char* out, size_t size) {
   plat_format(out, size, "%.159s", text);
   const Font* g = &art.font_geneva9;
   size_t n = std::strlen(out);
-  while (n > 0 && gfx_text_width(g, out, 0) > DESCRIPTION_MAX_W) {
+  while (n > 0 && x + gfx_text_width(g, out, 0) > PAGE_RIGHT) {
     char* blank = std::strrchr(out, ' ');
     n = blank ? (size_t)(blank - out) : n - 1;
     out[n] = '\0';
@@ -69,26 +99,27 @@ void draw_number(const OptionEntry& e, int y, const Ink& ink) {
   else
     plat_format(text, sizeof text, "%s:  %d%%", e.label,
                 e.setting == SET_MOUSE_SPEED ? cfg_options.mousespeed : cfg_options.deadzone);
-  gfx_draw_text(g, 62, y, text, ink.white, 0);
-  gfx_draw_text(g, 230, y, "click to change", ink.grey, 0);
+  const int w = gfx_draw_text(g, LABEL_X, y, text, ink.white, 0);
+  gfx_draw_text(g, std::max(CLICK_TO_CHANGE_X, LABEL_X + w + GAP), y, "click to change", ink.grey,
+                0);
 }
 
-void draw_box_row(const OptionEntry& e, int j, int y, const Ink& ink) {
+void draw_box_row(const OptionEntry& e, int j, int y, int desc_x, const Ink& ink) {
   const int top = OPTIONS_ROW_TOP + OPTIONS_ROW_PITCH * j;
   gfx_fill_rect(40, top + 2, 13, 13, ink.white);
   gfx_fill_rect(41, top + 3, 11, 11, ink.black);
   if (ui_option_is_on(e)) gfx_fill_rect(43, top + 5, 7, 7, e.kind == OPT_TOGGLE ? ink.white : ink.light);
-  gfx_draw_text(&art.font_geneva9, 62, y, e.label, ink.white, 0);
-  const int weapon = e.setting == SET_CHEAT ? cheat_weapon(e.index) : -1;
-  if (weapon >= 0 && art.wpn[weapon].frames > 0) gfx_draw_sprite(&art.wpn[weapon], 1, 168, top + 1);
+  gfx_draw_text(&art.font_geneva9, LABEL_X, y, e.label, ink.white, 0);
+  if (const SpriteSheet* icon = row_icon(e))
+    gfx_draw_sprite(icon, 1, desc_x - ICON_BEFORE_DESCRIPTION, top + 1);
   if (e.description) {
     char text[160];
-    fit_description(e.description, text, sizeof text);
-    gfx_draw_text(&art.font_geneva9, DESCRIPTION_X, y, text, ink.grey, 0);
+    fit_description(e.description, desc_x, text, sizeof text);
+    gfx_draw_text(&art.font_geneva9, desc_x, y, text, ink.grey, 0);
   }
 }
 
-void draw_entry(const OptionEntry& e, int j, const Ink& ink) {
+void draw_entry(const OptionEntry& e, int j, int desc_x, const Ink& ink) {
   const int y = 107 + OPTIONS_ROW_PITCH * j;
   const Font* g = &art.font_geneva9;
   switch (e.kind) {
@@ -99,7 +130,7 @@ void draw_entry(const OptionEntry& e, int j, const Ink& ink) {
     }
     case OPT_NOTE: gfx_draw_text(g, 24, y, e.label, ink.grey, 0); break;
     case OPT_NUMBER: draw_number(e, y, ink); break;
-    default: draw_box_row(e, j, y, ink); break;
+    default: draw_box_row(e, j, y, desc_x, ink); break;
   }
 }
 
@@ -139,7 +170,8 @@ void ui_draw_options(int tab, const OptionEntry* entries, int count) {
   gfx_draw_line(title_w + 36, 34, 616, 34, ink.red);
   draw_tabs(tab, ink);
   gfx_draw_line(24, 79, 616, 79, ink.grey);
-  for (int j = 0; j < count; j++) draw_entry(entries[j], j, ink);
+  const int desc_x = description_x(entries, count);
+  for (int j = 0; j < count; j++) draw_entry(entries[j], j, desc_x, ink);
 
   if (tab == 1) {
     char line[160];

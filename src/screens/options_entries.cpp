@@ -34,7 +34,8 @@ const OptionEntry GRAPHICS[] = {
     {OPT_CHOICE, SET_SCALE, 0, "Whole numbers", "sharp pixels, black bars - what the game expects"},
     {OPT_CHOICE, SET_SCALE, 1, "Fill the window", "no bars, uneven pixels"},
     {OPT_TOGGLE, SET_MAXIMIZE, 0, "Open maximized", "fill the screen on the way in, letterboxed"},
-    {OPT_NOTE, SET_NONE, 0, "F11 toggles fullscreen at any time.", nullptr},
+    {OPT_NOTE, SET_NONE, 0, "F11 or Alt+Enter toggles fullscreen, F12 saves a screenshot, at any time.",
+     nullptr},
 };
 
 const OptionEntry CONTROLS[] = {

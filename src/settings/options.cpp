@@ -6,6 +6,7 @@
 
 #include "gfx/text_scan.h"
 #include "platform/path.h"
+#include "platform/screen.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/file_write.h"
@@ -39,7 +40,7 @@ const BoolKey BOOL_KEYS[] = {
     {"mouse", &Options::mouse},       {"mouseabs", &Options::mouseabs},
     {"keyboard", &Options::keyboard}, {"pad", &Options::pad},
     {"touch", &Options::touch},       {"debug", &Options::debug},
-    {"maximize", &Options::maximize},
+    {"maximize", &Options::maximize}, {"fullscreen", &Options::fullscreen},
 };
 
 // "cheat i v" and "enh i v": after the index (already read) a value, and
@@ -75,6 +76,15 @@ void apply_line(const char* line) {
     o.deadzone = (value >= 0 && value <= 90) ? value : 25;
   } else if (std::strcmp(key, "startwave") == 0) {
     o.startwave = (value >= 1 && value <= 30) ? value : 1;
+  } else if (std::strcmp(key, "winx") == 0 || std::strcmp(key, "winy") == 0) {
+    if (value >= -CFG_WINDOW_POSITION_MAX && value <= CFG_WINDOW_POSITION_MAX)
+      (key[3] == 'x' ? o.winx : o.winy) = value;
+  } else if (std::strcmp(key, "winw") == 0 || std::strcmp(key, "winh") == 0) {
+    // A side the window cannot have (smaller than the screen, or absurd)
+    // leaves that side unsaved.
+    const bool width = key[3] == 'w';
+    const int least = width ? SCREEN_W : SCREEN_H;
+    (width ? o.winw : o.winh) = value >= least && value <= CFG_WINDOW_SIDE_MAX ? value : 0;
   } else if (std::strcmp(key, "pack") == 0) {
     if (cfg_options_read_once && value >= 1 && value <= 3) art_set_pack(value);
   } else if (std::strcmp(key, "cheat") == 0) {
@@ -123,6 +133,8 @@ void cfg_write_options(const char* folder) {
     n += plat_format(text + n, sizeof text - n, "cheat %d %d\n", i, o.cheat[i] ? 1 : 0);
   for (int i = 0; i < CFG_ENHANCEMENTS; i++)
     n += plat_format(text + n, sizeof text - n, "enh %d %d\n", i, o.enh[i] ? 1 : 0);
+  n += plat_format(text + n, sizeof text - n, "winx %d\nwiny %d\nwinw %d\nwinh %d\nfullscreen %d\n",
+                   o.winx, o.winy, o.winw, o.winh, o.fullscreen ? 1 : 0);
   char path[PLAT_PATH_BYTES];
   if (plat_join_path(path, folder, "options.txt")) cfg_replace_file(path, text, n);
 }

@@ -1,92 +1,35 @@
 #include "png.h"
 
-#include <algorithm>
-
-#if VORPANE_TOOLS_ZLIB
-#include <zlib.h>
-#endif
+#include <SDL3/SDL.h>
 
 #include "files.h"
+#include "platform/png.h"
 #include "platform/screen.h"
 
 namespace vt {
 namespace {
 
-#if !VORPANE_TOOLS_ZLIB
-// Where there is no zlib (the web build's tools), the pictures are stored
-// uncompressed: larger files, read by any PNG reader all the same.
-uint32_t crc32(uint32_t, const uint8_t* p, size_t n) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (size_t i = 0; i < n; i++) {
-    c ^= p[i];
-    for (int k = 0; k < 8; k++) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-  }
-  return c ^ 0xFFFFFFFFu;
-}
-
-// A zlib stream of stored blocks (at most 65535 bytes each).
-std::vector<uint8_t> zlib_stored(const std::vector<uint8_t>& raw) {
-  std::vector<uint8_t> z = {0x78, 0x01};
-  size_t at = 0;
-  do {
-    const size_t n = std::min<size_t>(65535, raw.size() - at);
-    const bool last = at + n == raw.size();
-    z.insert(z.end(), {(uint8_t)(last ? 1 : 0), (uint8_t)n, (uint8_t)(n >> 8), (uint8_t)~n,
-                       (uint8_t)(~n >> 8)});
-    z.insert(z.end(), raw.begin() + (long)at, raw.begin() + (long)(at + n));
-    at += n;
-  } while (at < raw.size());
-  uint32_t a = 1, b = 0;
-  for (uint8_t v : raw) {
-    a = (a + v) % 65521;
-    b = (b + a) % 65521;
-  }
-  const uint32_t adler = b << 16 | a;
-  for (int s = 24; s >= 0; s -= 8) z.push_back((uint8_t)(adler >> s));
-  return z;
-}
-#endif
-
-void put_be32(std::vector<uint8_t>* b, uint32_t v) {
-  for (int s = 24; s >= 0; s -= 8) b->push_back((uint8_t)(v >> s));
-}
-
-void chunk(std::vector<uint8_t>* out, const char* type, const std::vector<uint8_t>& data) {
-  put_be32(out, (uint32_t)data.size());
-  std::vector<uint8_t> body(type, type + 4);
-  body.insert(body.end(), data.begin(), data.end());
-  out->insert(out->end(), body.begin(), body.end());
-  put_be32(out, (uint32_t)crc32(0, body.data(), body.size()));
-}
-
-// Colour type 2 (RGB) or 6 (RGBA) by the number of channels.
+// Colour type 2 (RGB) or 6 (RGBA) by the number of channels, through the
+// program's own writer.
 std::vector<uint8_t> encode_png(int w, int h, const uint8_t* pixels, int channels, int scale) {
   const int ow = w * scale, oh = h * scale;
-  std::vector<uint8_t> raw;
-  raw.reserve((size_t)oh * ((size_t)ow * channels + 1));
-  for (int y = 0; y < oh; y++) {
-    raw.push_back(0);  // no filter
-    const uint8_t* row = pixels + (size_t)(y / scale) * (size_t)w * channels;
-    for (int x = 0; x < ow; x++)
-      raw.insert(raw.end(), row + (x / scale) * channels, row + (x / scale) * channels + channels);
+  std::vector<uint8_t> big;
+  const uint8_t* image = pixels;
+  if (scale != 1) {
+    big.reserve((size_t)ow * (size_t)oh * (size_t)channels);
+    for (int y = 0; y < oh; y++) {
+      const uint8_t* row = pixels + (size_t)(y / scale) * (size_t)w * channels;
+      for (int x = 0; x < ow; x++)
+        big.insert(big.end(), row + (x / scale) * channels, row + (x / scale) * channels + channels);
+    }
+    image = big.data();
   }
-#if VORPANE_TOOLS_ZLIB
-  uLongf zlen = compressBound((uLong)raw.size());
-  std::vector<uint8_t> z(zlen);
-  compress2(z.data(), &zlen, raw.data(), (uLong)raw.size(), 6);
-  z.resize(zlen);
-#else
-  const std::vector<uint8_t> z = zlib_stored(raw);
-#endif
-  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-  std::vector<uint8_t> ihdr;
-  put_be32(&ihdr, (uint32_t)ow);
-  put_be32(&ihdr, (uint32_t)oh);
-  ihdr.insert(ihdr.end(), {8, (uint8_t)(channels == 4 ? 6 : 2), 0, 0, 0});
-  chunk(&png, "IHDR", ihdr);
-  chunk(&png, "IDAT", z);
-  chunk(&png, "IEND", {});
-  return png;
+  size_t size = 0;
+  uint8_t* png = plat_png_encode({ow, oh, channels, image, nullptr}, &size);
+  if (!png) return {};
+  std::vector<uint8_t> out(png, png + size);
+  SDL_free(png);
+  return out;
 }
 
 }  // namespace

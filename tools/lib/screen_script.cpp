@@ -92,7 +92,7 @@ void push_text(const std::string& text) {
   SDL_PushEvent(&e);
 }
 
-void push_key(int scancode, bool repeat) {
+void push_key(int scancode, bool repeat, int mod) {
   SDL_Event e;
   SDL_zero(e);
   e.key.type = SDL_EVENT_KEY_DOWN;
@@ -101,6 +101,7 @@ void push_key(int scancode, bool repeat) {
   e.key.key = SDL_GetKeyFromScancode((SDL_Scancode)scancode, SDL_KMOD_NONE, false);
   e.key.down = true;
   e.key.repeat = repeat;
+  e.key.mod = (SDL_Keymod)mod;
   SDL_PushEvent(&e);
 }
 

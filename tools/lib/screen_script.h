@@ -30,7 +30,8 @@ int screen_script_pending();
 // pixel, typed text, one key press) and as keys held through the seam.
 void push_click(int x, int y);
 void push_text(const std::string& text);
-void push_key(int scancode, bool repeat = false);  // repeat: as of a key held down
+// repeat: as of a key held down; mod: the modifiers held with it.
+void push_key(int scancode, bool repeat = false, int mod = 0);
 void hold_key(int scancode, bool down);
 
 }  // namespace vt
