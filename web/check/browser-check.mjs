@@ -145,7 +145,10 @@ const LOOKS = {
   found: [['the navy page', 0, 0, 640, 100, navy, 0.8],
           ['the green "Make the artwork now" band', 40, 200, 560, 28, (r, g, b) => g > r + 15 && g > b + 10, 0.6]],
   progress: [['the navy page', 0, 0, 640, 100, navy, 0.7],
-             ['the bar\'s grey frame', 60, 114, 500, 6, (r, g, b) => r > 90 && Math.abs(r - g) < 20 && Math.abs(g - b) < 20, 0.1]],
+             // The conversion of the stand-in may be over within the quarter
+             // second before the picture: then the bar is full and yellow.
+             ['the bar (its grey frame, or full and yellow)', 60, 114, 500, 6,
+              (r, g, b) => (r > 90 && Math.abs(r - g) < 20 && Math.abs(g - b) < 20) || (r > 200 && g > 170 && b < 110), 0.1]],
   title: [['the gold of the logo', 15, 15, 360, 70, gold, 0.08],
           ['the black of the score table', 0, 200, 380, 180, black, 0.6],
           ['the blue menu buttons', 412, 8, 30, 195, blue, 0.15]],
