@@ -419,6 +419,33 @@ TEST_F(Shooter, TheScoreAndItsLivesStopAtTheLimit) {
   }
 }
 
+// Every kind's row is whole: a name, a mover and a body; a hit exactly
+// when shots meet it (with a box to meet it by); a look unless it is drawn
+// on its own (the icons, over the panel); a debug key exactly with a spawn.
+TEST_F(Shooter, EveryKindsRowIsWhole) {
+  for (int kind = 1; kind < OBJ_KINDS; kind++) {
+    const GameKind& r = game_kind(kind);
+    EXPECT_EQ(r.kind, kind);
+    EXPECT_STRNE(r.name, "") << kind;
+    EXPECT_NE(r.move, nullptr) << r.name;
+    EXPECT_GT(r.body_w, 0) << r.name;
+    EXPECT_GT(r.body_h, 0) << r.name;
+    EXPECT_EQ(r.hit != nullptr, r.shot_w > 0 && r.shot_h > 0) << r.name;
+    EXPECT_EQ(r.look == nullptr, kind == OBJ_ICON) << r.name;
+    EXPECT_EQ(r.spawn_key != 0, r.spawn != nullptr) << r.name;
+    // What the shield does not hit, the shots do not either.
+    if (r.flags & GAME_KIND_PASSES_SHIELD) {
+      EXPECT_EQ(r.hit, nullptr) << r.name;
+    }
+  }
+  // Each of F1..F8 spawns one kind.
+  for (int key = 1; key <= 8; key++) {
+    int kinds = 0;
+    for (int kind = 1; kind < OBJ_KINDS; kind++) kinds += game_kind(kind).spawn_key == key;
+    EXPECT_EQ(kinds, 1) << "F" << key;
+  }
+}
+
 // A slot holding a number that is no kind (a damaged table) is the empty
 // row's: nothing moves it, shots and the shield pass, it harms nobody and
 // nothing draws it, however far out of range the number is.

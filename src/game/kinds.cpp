@@ -49,20 +49,6 @@ constexpr bool rows_in_kind_order() {
 }
 static_assert(rows_in_kind_order(), "the rows stand in the order of the kinds");
 
-// Every kind that moves has a mover and a look or a drawing of its own
-// (icons, drawn over the panel); a kind that shots hit has a shot box.
-constexpr bool rows_complete() {
-  for (int k = 1; k < OBJ_KINDS; k++) {
-    const GameKind& r = KINDS[k];
-    if (!r.name[0] || !r.move || r.body_w <= 0 || r.body_h <= 0) return false;
-    if ((r.hit != nullptr) != (r.shot_w > 0 && r.shot_h > 0)) return false;
-    if (!r.look && k != OBJ_ICON) return false;
-    if ((r.spawn_key != 0) != (r.spawn != nullptr)) return false;
-  }
-  return true;
-}
-static_assert(rows_complete(), "every row names a mover, a body and its hit's box");
-
 }  // namespace
 
 const GameKind& game_kind(int kind) { return KINDS[kind > 0 && kind < OBJ_KINDS ? kind : 0]; }
