@@ -29,7 +29,7 @@ void steer(float* out_dx, float* out_dy) {
   for (const GameObject& o : game_objects) {
     if (!o.active || !game_kind_has(o.kind, GAME_KIND_SEEN_BY_PILOT)) continue;
     const int dx = fx_px(o.x) - sx, dy = fx_px(o.y) - sy;
-    if (o.kind == OBJ_COIN) {
+    if (game_kind(o.kind).touched) {  // what the shooter collects is a goal
       const int d = std::abs(dx) + std::abs(dy);
       if (best_coin < 0 || d < best_coin) {
         best_coin = d;
