@@ -20,26 +20,29 @@ constexpr uint8_t PASSES = GAME_KIND_PASSES_SHIELD;
 constexpr uint8_t REMOVED = GAME_KIND_REMOVED_AT_WAVE;
 constexpr uint8_t SEEN = GAME_KIND_SEEN_BY_PILOT;
 
-// A shot box of 0 x 0: shots fly through the kind (it has no hit).
+// Boxes are width, height in pixels; a shot box of 0 x 0: shots fly
+// through the kind (it has no hit). F: the debug key F1..F8 (0 none).
+// clang-format off: a row a line, read across
 constexpr GameKind KINDS[] = {
-    // kind          name        mover                 hit                  shot    body    flags                        touched             look           F-key spawn
-    {OBJ_NONE,       "",         nullptr,              nullptr,             0, 0,   0, 0,   0,                           nullptr,            nullptr,       0, nullptr},
-    {OBJ_PEDE,       "pede",     game_pede_update,     game_hit_segment,    16, 16, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            game_look_pede,     0, nullptr},
-    {OBJ_SHOT,       "shot",     game_move_shot,       nullptr,             0, 0,   16, 16, PASSES | REMOVED,            nullptr,            game_look_shot,     0, nullptr},
-    {OBJ_FLEA,       "flea",     game_move_flea,       game_hit_flea,       16, 16, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            game_look_flea,     1, game_key_spawn_fleas},
-    {OBJ_SCORPION,   "scorpion", game_move_scorpion,   game_hit_scorpion,   24, 24, 24, 24, HARMS | REMOVED | SEEN,      nullptr,            game_look_scorpion, 2, game_key_spawn_scorpion},
-    {OBJ_GECKO,      "gecko",    game_move_gecko,      game_hit_gecko,      42, 20, 42, 20, HARMS | REMOVED | SEEN,      nullptr,            game_look_gecko,    3, game_key_spawn_gecko},
-    {OBJ_COIN,       "coin",     game_move_coin,       game_hit_coin,       16, 16, 14, 14, REMOVED | SEEN,              game_collect_coin,  game_look_coin,     5, game_key_spawn_coins},
-    {OBJ_UFO,        "ufo",      game_move_ufo,        game_hit_ufo,        20, 20, 20, 20, HARMS | REMOVED | SEEN,      nullptr,            game_look_ufo,      4, game_key_spawn_ufos},
-    {OBJ_ICON,       "icon",     game_move_icon,       nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            nullptr,       0, nullptr},
-    {OBJ_TILE,       "tile",     game_move_still,      game_hit_tile,       14, 14, 16, 16, HARMS | REMOVED | SEEN,      nullptr,            game_look_tile,     6, game_key_spawn_tile},
-    {OBJ_PSYCHE,     "psyche",   game_move_still,      game_hit_psyche,     16, 16, 16, 16, REMOVED,                     nullptr,            game_look_psyche,   7, game_key_spawn_psyche},
-    {OBJ_UPROOTED,   "uprooted", game_move_uprooted,   game_hit_uprooted,   16, 16, 16, 16, HARMS | REMOVED,             nullptr,            game_look_uprooted, 8, game_key_spawn_uprooted},
-    {OBJ_SPLAT,      "splat",    game_move_splat,      nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            game_look_splat,    0, nullptr},
-    {OBJ_DIGIT,      "digit",    game_move_digit,      nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            game_look_digit,    0, nullptr},
-    {OBJ_DEBRIS,     "debris",   game_move_debris,     nullptr,             0, 0,   16, 16, PASSES,                      nullptr,            game_look_debris,   0, nullptr},
-    {OBJ_RICOCHET,   "ricochet", game_move_ricochet,   nullptr,             0, 0,   4, 12,  HARMS | PASSES,              nullptr,            game_look_ricochet, 0, nullptr},
+    //kind          name        mover               hit                shot    body    flags                   touched            look                F  spawn
+    {OBJ_NONE,     "",         nullptr,            nullptr,           0, 0,   0, 0,   0,                      nullptr,           nullptr,            0, nullptr},
+    {OBJ_PEDE,     "pede",     game_pede_update,   game_hit_segment,  16, 16, 16, 16, HARMS | REMOVED | SEEN, nullptr,           game_look_pede,     0, nullptr},
+    {OBJ_SHOT,     "shot",     game_move_shot,     nullptr,           0, 0,   16, 16, PASSES | REMOVED,       nullptr,           game_look_shot,     0, nullptr},
+    {OBJ_FLEA,     "flea",     game_move_flea,     game_hit_flea,     16, 16, 16, 16, HARMS | REMOVED | SEEN, nullptr,           game_look_flea,     1, game_key_spawn_fleas},
+    {OBJ_SCORPION, "scorpion", game_move_scorpion, game_hit_scorpion, 24, 24, 24, 24, HARMS | REMOVED | SEEN, nullptr,           game_look_scorpion, 2, game_key_spawn_scorpion},
+    {OBJ_GECKO,    "gecko",    game_move_gecko,    game_hit_gecko,    42, 20, 42, 20, HARMS | REMOVED | SEEN, nullptr,           game_look_gecko,    3, game_key_spawn_gecko},
+    {OBJ_COIN,     "coin",     game_move_coin,     game_hit_coin,     16, 16, 14, 14, REMOVED | SEEN,         game_collect_coin, game_look_coin,     5, game_key_spawn_coins},
+    {OBJ_UFO,      "ufo",      game_move_ufo,      game_hit_ufo,      20, 20, 20, 20, HARMS | REMOVED | SEEN, nullptr,           game_look_ufo,      4, game_key_spawn_ufos},
+    {OBJ_ICON,     "icon",     game_move_icon,     nullptr,           0, 0,   16, 16, PASSES,                 nullptr,           nullptr,            0, nullptr},
+    {OBJ_TILE,     "tile",     game_move_still,    game_hit_tile,     14, 14, 16, 16, HARMS | REMOVED | SEEN, nullptr,           game_look_tile,     6, game_key_spawn_tile},
+    {OBJ_PSYCHE,   "psyche",   game_move_still,    game_hit_psyche,   16, 16, 16, 16, REMOVED,                nullptr,           game_look_psyche,   7, game_key_spawn_psyche},
+    {OBJ_UPROOTED, "uprooted", game_move_uprooted, game_hit_uprooted, 16, 16, 16, 16, HARMS | REMOVED,        nullptr,           game_look_uprooted, 8, game_key_spawn_uprooted},
+    {OBJ_SPLAT,    "splat",    game_move_splat,    nullptr,           0, 0,   16, 16, PASSES,                 nullptr,           game_look_splat,    0, nullptr},
+    {OBJ_DIGIT,    "digit",    game_move_digit,    nullptr,           0, 0,   16, 16, PASSES,                 nullptr,           game_look_digit,    0, nullptr},
+    {OBJ_DEBRIS,   "debris",   game_move_debris,   nullptr,           0, 0,   16, 16, PASSES,                 nullptr,           game_look_debris,   0, nullptr},
+    {OBJ_RICOCHET, "ricochet", game_move_ricochet, nullptr,           0, 0,   4, 12,  HARMS | PASSES,         nullptr,           game_look_ricochet, 0, nullptr},
 };
+// clang-format on
 static_assert(std::size(KINDS) == OBJ_KINDS, "a row for every object kind");
 
 constexpr bool rows_in_kind_order() {
