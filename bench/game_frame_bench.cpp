@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frame.h"
 #include "game/game.h"
 #include "game_harness.h"
 #include "platform/screen.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/frame.h"
 #include "game/game.h"
 #include "game_harness.h"
 #include "platform/png.h"

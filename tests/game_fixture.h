@@ -9,6 +9,7 @@
 #include <string>
 
 #include "files.h"
+#include "game/frame.h"
 #include "game/game.h"
 #include "game_harness.h"
 #include "platform/input.h"
@@ -72,6 +73,17 @@ inline GameObject* segment(int px, int py, int dir, bool counted = true) {
   o->counted = counted;
   if (counted) game.segments_left++;
   return o;
+}
+
+// The shooter moved, or its trigger read, on what the devices say now: the
+// frame's inputs gathered first, as a frame gathers them.
+inline void move_shooter() {
+  game_read_inputs(false);
+  game_move_shooter();
+}
+inline void fire() {
+  game_read_inputs(true);
+  game_fire();
 }
 
 inline GameObject* object(int kind, int x, int y) {

@@ -60,7 +60,7 @@ TEST(Golden, EveryGoldenReplaysToEveryCheckpoint) {
     if (g.every_kind) {
       for (int k : {OBJ_PEDE, OBJ_FLEA, OBJ_SCORPION, OBJ_GECKO, OBJ_UFO, OBJ_COIN, OBJ_ICON,
                     OBJ_TILE, OBJ_PSYCHE, OBJ_UPROOTED}) {
-        EXPECT_TRUE(met[k]) << GAME_KIND_NAMES[k] << " never came up";
+        EXPECT_TRUE(met[k]) << game_kind(k).name << " never came up";
       }
     }
     if (g.lost_above_15) {

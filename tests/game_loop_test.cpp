@@ -424,7 +424,7 @@ TEST_F(Loop, ThePilotsTimersFollowTheWavesClock) {
   bool fired = false;
   for (int frame = 0; frame < 6 && !fired; frame++) {
     game.clock += TICKS_PER_FRAME;
-    fired = game_attract_trigger();
+    fired = game_pilot_trigger();
   }
   EXPECT_TRUE(fired);
   game.attract_mode = 0;

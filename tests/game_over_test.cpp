@@ -230,6 +230,31 @@ TEST_F(GameOver, TheNameEntryKeepsTheGameOverLettering) {
   EXPECT_TRUE(lettering);
 }
 
+// What is typed while the entry sleeps between its passes reaches the
+// name, in the order typed (a Backspace between letters takes the one
+// before it), whichever part of the program read the events.
+TEST_F(GameOver, KeysTypedWhileTheEntrySleepsReachTheNameInOrder) {
+  static int typed_at = 0;
+  typed_at = 0;
+  vt::screen_script_each_sleep([](uint64_t) {
+    if (passes < 2 || typed_at != 0) return;
+    typed_at = passes;
+    push_text("Zex");
+    push_key(SDLK_BACKSPACE);
+    push_text("d");
+    push_key(SDLK_RETURN);
+    plat_pump_events();  // read by the platform, as any wait may
+  });
+  end_game(20000, [](int pass) {
+    if (pass > 60) push_key(SDLK_ESCAPE);  // never reached when the keys arrive
+  });
+  vt::screen_script_each_sleep(nullptr);
+  EXPECT_GT(typed_at, 0);
+  EXPECT_LT(passes, 60);
+  EXPECT_FALSE(game.quit);
+  EXPECT_STREQ(high_scores[0].name, "Zed");
+}
+
 TEST_F(GameOver, TypingReplacesTheSelectedNameUpTo24Bytes) {
   end_game(20000, [](int pass) {
     if (pass == 0) push_text("Ada\x01 Lovelace of the Analytical Engine");

@@ -23,7 +23,7 @@ class Shooter : public testing::Test {
     game.clock += 2;
     game_weapon_timers();
     const int before = game.shots_in_flight;
-    game_fire();
+    gt::fire();
     const int fired = game.shots_in_flight > before;
     game_move_objects();
     return fired;
@@ -37,25 +37,25 @@ TEST_F(Shooter, KeysMoveHalfTheSpeedAndAMushroomBlocksOnlyItsAxis) {
   game_field.cell[7][25] = 9;
   plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
   plat_input_seam_hold_key(SDL_SCANCODE_UP, true);
-  game_move_shooter();
+  gt::move_shooter();
   EXPECT_EQ(fx_px(game.shooter_x), 96);
   EXPECT_EQ(fx_px(game.shooter_y), 391);
 
   gt::release_keys();
   plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
   plat_input_seam_hold_key(SDL_SCANCODE_LEFT, true);
-  game_move_shooter();
+  gt::move_shooter();
   EXPECT_EQ(fx_px(game.shooter_x), 96);
 
   // Free move goes through, but never out of the player's area.
   gt::release_keys();
   game.weapon_frames[WEAPON_FREEMOVE] = 900;
   plat_input_seam_hold_key(SDL_SCANCODE_RIGHT, true);
-  game_move_shooter();
+  gt::move_shooter();
   EXPECT_EQ(fx_px(game.shooter_x), 105);
   gt::release_keys();
   plat_input_seam_hold_key(SDL_SCANCODE_UP, true);
-  for (int i = 0; i < 20; i++) game_move_shooter();
+  for (int i = 0; i < 20; i++) gt::move_shooter();
   EXPECT_EQ(fx_px(game.shooter_y), 368);
 }
 
@@ -75,7 +75,7 @@ TEST_F(Shooter, TheLastColumnBlocksAStrokePastTheRightWall) {
     plat_input.abs_tracking = false;
     plat_input.rel_x = 1000;
     plat_input.rel_y = (float)k.rel_y;
-    game_move_shooter();
+    gt::move_shooter();
     EXPECT_EQ(fx_px(game.shooter_x), 416) << k.y;
     EXPECT_EQ(fx_px(game.shooter_y), k.y);
     EXPECT_FALSE(game_shooter_blocked(fx_px(game.shooter_x), fx_px(game.shooter_y))) << k.y;
@@ -265,7 +265,7 @@ TEST_F(Shooter, OneShotAtATimeWithoutTheMachineGunTenWithIt) {
   // Ten in flight: the eleventh waits.
   game.shots_in_flight = 10;
   game.clock += 20;
-  game_fire();
+  gt::fire();
   EXPECT_EQ(game.shots_in_flight, 10);
 }
 
@@ -275,7 +275,7 @@ TEST_F(Shooter, CurveShotsFollowTheShooter) {
   game.weapon_frames[WEAPON_CURVE] = 2;
   plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   game.clock += 2;
-  game_fire();
+  gt::fire();
   GameObject* curving = nullptr;
   for (GameObject& o : game_objects)
     if (o.active && o.kind == OBJ_SHOT) curving = &o;
@@ -293,7 +293,7 @@ TEST_F(Shooter, CurveShotsFollowTheShooter) {
   game.shooter_y = fx(400);
   plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   game.clock += 2;
-  game_fire();
+  gt::fire();
   GameObject* straight = nullptr;
   for (GameObject& o : game_objects)
     if (o.active && o.kind == OBJ_SHOT) straight = &o;
@@ -419,11 +419,113 @@ TEST_F(Shooter, TheScoreAndItsLivesStopAtTheLimit) {
   }
 }
 
+// Every kind's row is whole: a name, a mover and a body; a hit exactly
+// when shots meet it (with a box to meet it by); a look unless it is drawn
+// on its own (the icons, over the panel); a debug key exactly with a spawn.
+TEST_F(Shooter, EveryKindsRowIsWhole) {
+  for (int kind = 1; kind < OBJ_KINDS; kind++) {
+    const GameKind& r = game_kind(kind);
+    EXPECT_EQ(r.kind, kind);
+    EXPECT_STRNE(r.name, "") << kind;
+    EXPECT_NE(r.move, nullptr) << r.name;
+    EXPECT_GT(r.body_w, 0) << r.name;
+    EXPECT_GT(r.body_h, 0) << r.name;
+    EXPECT_EQ(r.hit != nullptr, r.shot_w > 0 && r.shot_h > 0) << r.name;
+    EXPECT_EQ(r.look == nullptr, kind == OBJ_ICON) << r.name;
+    EXPECT_EQ(r.spawn_key != 0, r.spawn != nullptr) << r.name;
+    // What the shield does not hit, the shots do not either.
+    if (r.flags & GAME_KIND_PASSES_SHIELD) {
+      EXPECT_EQ(r.hit, nullptr) << r.name;
+    }
+  }
+  // Each of F1..F8 spawns one kind.
+  for (int key = 1; key <= 8; key++) {
+    int kinds = 0;
+    for (int kind = 1; kind < OBJ_KINDS; kind++) kinds += game_kind(kind).spawn_key == key;
+    EXPECT_EQ(kinds, 1) << "F" << key;
+  }
+}
+
+// A slot holding a number that is no kind (a damaged table) is the empty
+// row's: nothing moves it, shots and the shield pass, it harms nobody and
+// nothing draws it, however far out of range the number is.
+TEST_F(Shooter, AnObjectOfNoKindIsLeftAloneEverywhere) {
+  for (int kind : {(int)OBJ_NONE, -1, (int)OBJ_KINDS, 1 << 30}) {
+    gt::empty_stage();
+    game.shooter_x = fx(100);
+    game.shooter_y = fx(400);
+    GameObject* stray = gt::object(OBJ_FLEA, 100, 400);
+    stray->kind = kind;
+    GameObject* shot = gt::object(OBJ_SHOT, 102, 410);
+    shot->dy = -fx(16);
+    game.shots_in_flight = 1;
+    game.weapon_frames[WEAPON_SHIELD] = 900;
+    game_shield_step();
+    game.weapon_frames[WEAPON_SHIELD] = 0;
+    EXPECT_TRUE(game_shooter_collisions()) << kind;
+    game_move_objects();
+    game_draw();
+    EXPECT_FALSE(game.shooter_dead) << kind;
+    EXPECT_TRUE(stray->active) << kind;
+    EXPECT_EQ(stray->age, 0) << kind;
+    EXPECT_EQ(stray->state, 0) << kind;
+    EXPECT_EQ(game_kind(kind).name, game_kind(OBJ_NONE).name) << kind;
+    EXPECT_EQ(fx_px(shot->y), 410 - 16) << kind << ": the shot flew through";
+  }
+}
+
+// A frame gathers what the devices say once, before any part runs: an
+// interlude frame reads the movement alone, a play frame the trigger and
+// the keys of the cheats that are on too, and a dead shooter's frame reads
+// nothing and forgets the mouse's motion. The shooter moves by the record
+// alone, whatever is held when it moves.
+TEST_F(Shooter, AFramesInputsAreGatheredOnceBeforeThePartsRun) {
+  const struct {
+    bool play, dead, cheat_m;
+    int key_x;
+    bool fire, key_m, key_n;
+  } cases[] = {
+      {false, false, false, 1, false, false, false},
+      {true, false, false, 1, true, false, false},
+      {true, false, true, 1, true, true, false},
+      {true, true, true, 0, false, false, false},
+      {false, true, false, 0, false, false, false},
+  };
+  for (const auto& k : cases) {
+    gt::empty_stage();
+    cfg_options.mouse = true;
+    cfg_options.cheat[CHEAT_M_ENDS_WAVE] = k.cheat_m;
+    game.shooter_x = fx(100);
+    game.shooter_y = fx(400);
+    game.shooter_dead = k.dead;
+    for (int sc : {SDL_SCANCODE_RIGHT, SDL_SCANCODE_SPACE, SDL_SCANCODE_M, SDL_SCANCODE_N})
+      plat_input_seam_hold_key(sc, true);
+    plat_input.abs_tracking = false;
+    plat_input.rel_x = 3;
+    game_read_inputs(k.play);
+    const std::string what = std::string(k.play ? "play" : "interlude") + (k.dead ? ", dead" : "") +
+                             (k.cheat_m ? ", M on" : "");
+    EXPECT_EQ(game_input.key_x, k.key_x) << what;
+    EXPECT_EQ(game_input.fire, k.fire) << what;
+    EXPECT_EQ(game_input.key_m, k.key_m) << what;
+    EXPECT_EQ(game_input.key_n, k.key_n) << what;
+    EXPECT_EQ(plat_input.rel_x, 0.0f) << what << ": the motion was taken";
+    EXPECT_EQ(game_input.motion_x != 0, !k.dead) << what;
+
+    // Held keys that the record does not hold move nothing.
+    game.shooter_dead = 0;
+    game_input = GameInputs{};
+    game_move_shooter();
+    EXPECT_EQ(fx_px(game.shooter_x), 100) << what;
+    gt::release_keys();
+  }
+}
+
 TEST_F(Shooter, AFullTableQuietlyRefusesShotsAndPopups) {
   for (int i = 0; i < OBJECT_SLOTS; i++) gt::object(OBJ_SPLAT, 0, 0)->value = 99;
   plat_input_seam_hold_key(SDL_SCANCODE_SPACE, true);
   game.clock += 2;
-  game_fire();
+  gt::fire();
   EXPECT_EQ(game.shots_in_flight, 0);
   EXPECT_EQ(game.last_shot_tick, 0);
   game_show_points(0, 0, 1234, false);

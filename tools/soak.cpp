@@ -147,7 +147,7 @@ void write_trace_line(bool interlude) {
                fx_px(game.shooter_y), game.shooter_dead, game.colour_index, game.pattern_index,
                game.bonus, mushrooms);
   for (int k = 1; k < OBJ_KINDS; k++)
-    std::fprintf(soak.trace, "%s\"%s\":%d", k > 1 ? "," : "", GAME_KIND_NAMES[k], per_kind[k]);
+    std::fprintf(soak.trace, "%s\"%s\":%d", k > 1 ? "," : "", game_kind(k).name, per_kind[k]);
   std::fprintf(soak.trace, "},\"weapon_frames\":[%d,%d,%d,%d,%d]}\n", game.weapon_frames[0],
                game.weapon_frames[1], game.weapon_frames[2], game.weapon_frames[3],
                game.weapon_frames[4]);
@@ -394,7 +394,7 @@ int main(int argc, char** argv) {
                 soak.live_frames, soak.longest_dry,
                 soak.live_frames > 0 ? 100.0 * soak.moving_frames / soak.live_frames : 0.0);
   std::printf("met:");
-  for (int k = 1; k < OBJ_KINDS; k++) std::printf(" %s %ld", GAME_KIND_NAMES[k], soak.met[k]);
+  for (int k = 1; k < OBJ_KINDS; k++) std::printf(" %s %ld", game_kind(k).name, soak.met[k]);
   std::printf("\n");
   std::printf("state hash: %016llx\n", (unsigned long long)soak.state_hash);
   return 0;

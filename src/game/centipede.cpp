@@ -321,3 +321,8 @@ int game_pede_frame(const GameObject* o) {
   }
   return base + game.pede_anim_count % m + (o->head ? 0 : 31);
 }
+
+void game_remove_centipede() {
+  game_remove_kind(OBJ_PEDE);
+  game.segments_left = 0;
+}

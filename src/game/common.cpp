@@ -1,36 +1,20 @@
-// What every part of the game shares, below them all: the start of a wave
-// (at a game's start, after a wave's end and after a lost shooter),
-// scoring and the extra lives it brings, the points that float up from a
-// kill, moving every object one step, and the paced interlude frame that the end of a wave and
-// every wait for a sound run (everything moves and is drawn, but nothing
-// spawns, nothing touches the shooter and no timer counts down). The parts
-// call these; the play loop (play_loop.cpp) stands on top and nothing here
-// calls it.
+// The ground every part of the game stands on: the record's part of a
+// wave's start, scoring and the extra lives it brings, the points that
+// float up from a kill, the icons that fly to the panel, and the steps of a
+// wave's end (the tally, the next wave). Everything here changes the record
+// and the table; nothing here moves a frame or calls a part.
 #include <SDL3/SDL.h>
 
-#include <initializer_list>
+#include <algorithm>
 
 #include "game/game.h"
-#include "game/pacing.h"
-#include "game/recording.h"
-#include "platform/clock.h"
-#include "platform/input.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/scores.h"
 #include "sound/sound.h"
 
-namespace {
-constexpr uint64_t INTERLUDE_RESTART_NS = 200000000;
-}  // namespace
-
-void game_throw_away_motion() {
-  float dx, dy;
-  plat_mouse_motion(&dx, &dy);
-}
-
-void game_start_wave(bool show_palette) {
+void game_reset_wave(bool show_palette) {
   if (game.psyche_end_tick != 0) {
     game.psyche_end_tick = 0;
     game.multiplier = 1;
@@ -39,11 +23,6 @@ void game_start_wave(bool show_palette) {
   game.psyche_phase = 2;
   game.psyche_step_tick = 0;
   plat_set_palette(game_palette, show_palette);
-  // The pilot's timers count on the wave's clock: they keep what they had
-  // left, or a timer set late in the last wave would hold the trigger and
-  // the choice of goal until the new clock caught up with it.
-  for (int32_t* t : {&game.attract_fire_tick, &game.pilot_choose_tick, &game.pilot_reaim_tick})
-    *t = *t > game.clock ? *t - game.clock : 0;
   game.clock = 0;
   game.death_tick = 0;
   game.flash_end_tick = 0;
@@ -56,24 +35,12 @@ void game_start_wave(bool show_palette) {
   game.heads_enabled = 0;
   // Shots, coins and creatures go; icons, splats, digits, debris and
   // ricochets finish what they were doing.
-  static const int KINDS_REMOVED[] = {OBJ_PEDE, OBJ_SHOT,  OBJ_FLEA, OBJ_SCORPION, OBJ_GECKO,
-                                      OBJ_COIN, OBJ_UFO,   OBJ_TILE, OBJ_PSYCHE,   OBJ_UPROOTED};
-  for (int k : KINDS_REMOVED) game_remove_kind(k);
+  for (GameObject& o : game_objects)
+    if (o.active && game_kind_has(o.kind, GAME_KIND_REMOVED_AT_WAVE)) o.active = 0;
   game.colour_index = (game.wave - 1) % 11;
   game.pattern_index = ((game.wave - 1) / 11) % 11;
   game.pede_speed = (game.wave % 2 == 1 || game.score > 40000) ? 5 : 3;
-  game_recolour_field();
   game.head_interval = 237;
-  game_build_centipede();
-
-  game.psyche_tick = game.tile_tick = game.ufo_tick = game.gecko_tick = 0;
-  if (SDL_rand(10) == 1) game.psyche_tick = 120 + 60 * SDL_rand(30);
-  if (SDL_rand(3) == 1) game.tile_tick = 120 + 60 * SDL_rand(30);
-  if (SDL_rand(3) == 1) game.ufo_tick = 120 + 60 * SDL_rand(30);
-  if (SDL_rand(4) == 1) game.gecko_tick = 120 + 60 * SDL_rand(20);
-  if (game.colour_index < 3) game.gecko_tick = 0;
-  if (game.gecko_tick == 0) game.gecko_tick = 120 + 60 * SDL_rand(10);
-  if (game.ufo_tick == 0) game.ufo_tick = 120 + 60 * SDL_rand(15);
 }
 
 void game_add_score(int64_t points) {
@@ -114,73 +81,31 @@ void game_move_digit(GameObject* o) {
   if (o->age >= 20 || y < 0 || x < 0 || x > 424) o->active = 0;
 }
 
-void game_move_objects() {
-  for (GameObject& o : game_objects) {
-    if (!o.active || o.kind < OBJ_PEDE || o.kind >= OBJ_KINDS) continue;
-    o.age += 1;
-    switch (o.kind) {
-      case OBJ_PEDE: game_pede_update(&o); break;
-      case OBJ_SHOT: game_move_shot(&o); break;
-      case OBJ_FLEA: game_move_flea(&o); break;
-      case OBJ_SCORPION: game_move_scorpion(&o); break;
-      case OBJ_GECKO: game_move_gecko(&o); break;
-      case OBJ_COIN: game_move_coin(&o); break;
-      case OBJ_UFO: game_move_ufo(&o); break;
-      case OBJ_ICON: game_move_icon(&o); break;
-      case OBJ_TILE:
-      case OBJ_PSYCHE: game_move_still(&o); break;
-      case OBJ_UPROOTED: game_move_uprooted(&o); break;
-      case OBJ_SPLAT: game_move_splat(&o); break;
-      case OBJ_DIGIT: game_move_digit(&o); break;
-      case OBJ_DEBRIS: game_move_debris(&o); break;
-      default: game_move_ricochet(&o); break;
-    }
-  }
+// The tally's steps: the bonus multiplied, the multiplier spent once the
+// tally has shown it, then 90 points a step from the bonus into the score.
+void game_multiply_bonus() { game.bonus *= game.multiplier; }
+void game_spend_multiplier() { game.multiplier = 1; }
+bool game_tally_step() {
+  if (game.bonus <= 0) return false;
+  game.bonus = std::max(0, game.bonus - 90);
+  game_add_score(90);
+  snd_play(159);
+  return true;
 }
 
-void game_interlude_frame() {
-  // Inside a play frame the deadline is the next frame's, about a frame from
-  // now; one further off than 200 ms either way (none yet, or the last
-  // interlude long ago outside a play loop) starts again a frame from now.
-  const uint64_t next = plat_now_ns() + FRAME_NS;
-  const uint64_t d = game.frame_deadline_ns;
-  if (d == 0 || (d > next ? d - next : next - d) > INTERLUDE_RESTART_NS)
-    game.frame_deadline_ns = next;
-  game.clock += TICKS_PER_FRAME;
-  game.run_clock += TICKS_PER_FRAME;
-  game.anim_count += 1;
-  game.pede_anim_count += 1;
-  plat_pump_events();
-  game_rec_frame_begin();
-  game_pacing.interludes++;
-  if (game.shooter_dead)
-    game_throw_away_motion();
-  else
-    game_move_shooter();
-  game_move_objects();
-  if (game_enh(ENH_TALLY_COINS) && !game.shooter_dead) {
-    int sx = fx_px(game.shooter_x), sy = fx_px(game.shooter_y);
-    for (GameObject& o : game_objects)
-      if (o.active && o.kind == OBJ_COIN &&
-          game_boxes_overlap(fx_px(o.x), fx_px(o.y), 14, 14, sx, sy, 16, 16))
-        game_collect_coin(&o);
-  }
-  game_draw();
-  plat_show();
-  if (game_rec_quit(plat_key_held(SDL_SCANCODE_ESCAPE))) game.quit = 1;
-  // A demonstration ends on a key during a wave's end too, not after it.
-  if (game.attract_mode && !game.quit && game_rec_quit(game_attract_should_end())) game.quit = 1;
-  if (game_hooks.after_frame) game_hooks.after_frame(true);
-  game_rec_frame_end();
-  plat_sleep_until_ns(game.frame_deadline_ns);
-  game.frame_deadline_ns += FRAME_NS;
+void game_next_wave() {
+  game.wave += 1;
+  game.bonus = game_cheat(CHEAT_BONUS_5000) ? 7000 : 2000;
 }
 
-void game_wait_sound(int n) {
-  snd_play(n);
-  // A sound that claims to last longer (a damaged file) ends its wait at the
-  // bound; a recording marks where the wait ended either way.
-  const uint64_t give_up = plat_now_ms() + SND_WAIT_MAX_MS;
-  while (!game.quit && game_rec_sound_playing(snd_is_playing(n) && plat_now_ms() < give_up))
-    game_interlude_frame();
+GameObject* game_launch_icon(int icon_kind, int value, int32_t x, int32_t y, bool pending) {
+  GameObject* o = game_new_object(OBJ_ICON);
+  if (!o) return nullptr;
+  o->x = o->dx = x;  // dx, dy keep the start
+  o->y = o->dy = y;
+  o->state = icon_kind;
+  o->value = value;
+  o->timer = 0;
+  o->pending = pending ? 1 : 0;
+  return o;
 }

@@ -1,4 +1,4 @@
-// One complete game frame into the indexed screen, and the bonus tally.
+// One complete game frame into the indexed screen.
 //
 //  1. The field: the wave's pattern, the mushrooms, every object but the
 //     flying icons (clipped to the field), then the shooter or its shield.
@@ -37,29 +37,8 @@ int cycle(const SpriteSheet& sheet, int count) {
 }
 
 void draw_object(const GameObject& o) {
-  const SpriteSheet* sheet = nullptr;
-  int frame = o.frame;
-  switch (o.kind) {
-    case OBJ_PEDE: sheet = &art.pede, frame = game_pede_frame(&o); break;
-    case OBJ_SHOT: sheet = &art.shot, frame = 1; break;
-    case OBJ_FLEA: sheet = &art.flea, frame = cycle(art.flea, o.age); break;
-    case OBJ_SCORPION: sheet = &art.scorpion, frame = o.age % 20 + 1; break;
-    case OBJ_GECKO: sheet = &art.gecko, frame = o.age % 8 + 1; break;
-    case OBJ_COIN: sheet = &art.coin, frame = cycle(art.coin, o.age); break;
-    case OBJ_UFO: sheet = &art.fodder, frame = cycle(art.fodder, o.age); break;
-    case OBJ_TILE: sheet = &art.yummie, frame = o.value - 1; break;
-    case OBJ_PSYCHE:
-      sheet = &art.shroom;
-      frame = art.shroom.frames > 4 ? (4 * o.age) % (art.shroom.frames - 4) + 5 : 5;
-      break;
-    case OBJ_UPROOTED: sheet = &art.shroom; break;
-    case OBJ_SPLAT: sheet = game_splat_sheet(o.value); break;
-    case OBJ_DIGIT: sheet = o.state ? &art.bonuspoints : &art.points; break;
-    case OBJ_DEBRIS: sheet = o.value ? &art.flak : &art.scum; break;
-    case OBJ_RICOCHET: sheet = &art.ricochet, frame = 1; break;
-    default: return;
-  }
-  draw_in_field(sheet, frame, o.x, o.y);
+  int frame = 1;
+  if (const auto look = game_kind(o.kind).look) draw_in_field(look(o, &frame), frame, o.x, o.y);
 }
 
 // A number in "numbers" digits whose right edge is at right.
@@ -153,6 +132,66 @@ void draw_replay_label() {
 
 }  // namespace
 
+// How each kind looks (the table of kinds names these): its sheet and the
+// frame drawn this time.
+const SpriteSheet* game_look_pede(const GameObject& o, int* frame) {
+  *frame = game_pede_frame(&o);
+  return &art.pede;
+}
+const SpriteSheet* game_look_shot(const GameObject&, int* frame) {
+  *frame = 1;
+  return &art.shot;
+}
+const SpriteSheet* game_look_flea(const GameObject& o, int* frame) {
+  *frame = cycle(art.flea, o.age);
+  return &art.flea;
+}
+const SpriteSheet* game_look_scorpion(const GameObject& o, int* frame) {
+  *frame = o.age % 20 + 1;
+  return &art.scorpion;
+}
+const SpriteSheet* game_look_gecko(const GameObject& o, int* frame) {
+  *frame = o.age % 8 + 1;
+  return &art.gecko;
+}
+const SpriteSheet* game_look_coin(const GameObject& o, int* frame) {
+  *frame = cycle(art.coin, o.age);
+  return &art.coin;
+}
+const SpriteSheet* game_look_ufo(const GameObject& o, int* frame) {
+  *frame = cycle(art.fodder, o.age);
+  return &art.fodder;
+}
+const SpriteSheet* game_look_tile(const GameObject& o, int* frame) {
+  *frame = o.value - 1;
+  return &art.yummie;
+}
+// The psychedelic mushroom cycles through the coloured mushrooms' frames.
+const SpriteSheet* game_look_psyche(const GameObject& o, int* frame) {
+  *frame = art.shroom.frames > 4 ? (4 * o.age) % (art.shroom.frames - 4) + 5 : 5;
+  return &art.shroom;
+}
+const SpriteSheet* game_look_uprooted(const GameObject& o, int* frame) {
+  *frame = o.frame;
+  return &art.shroom;
+}
+const SpriteSheet* game_look_splat(const GameObject& o, int* frame) {
+  *frame = o.frame;
+  return game_splat_sheet(o.value);
+}
+const SpriteSheet* game_look_digit(const GameObject& o, int* frame) {
+  *frame = o.frame;
+  return o.state ? &art.bonuspoints : &art.points;
+}
+const SpriteSheet* game_look_debris(const GameObject& o, int* frame) {
+  *frame = o.frame;
+  return o.value ? &art.flak : &art.scum;
+}
+const SpriteSheet* game_look_ricochet(const GameObject&, int* frame) {
+  *frame = 1;
+  return &art.ricochet;
+}
+
 void game_draw() {
   gfx_fill_pattern(&art.pattern[game.pattern_index], 0, 0, FIELD_W, SCREEN_H);
   for (int c = 0; c < FIELD_COLS; c++)
@@ -160,7 +199,7 @@ void game_draw() {
       if (int v = game_field.cell[c][r])
         gfx_draw_sprite_clipped(&art.shroom, v, c * CELL_PX, r * CELL_PX, 0, 0, FIELD_W, SCREEN_H);
   for (const GameObject& o : game_objects)
-    if (o.active && o.kind != OBJ_ICON) draw_object(o);
+    if (o.active) draw_object(o);
   if (!game.shooter_dead) {
     const int x = fx_px(game.shooter_x), y = fx_px(game.shooter_y);
     if (game.weapon_frames[WEAPON_SHIELD] > 0)
@@ -185,19 +224,4 @@ void game_draw() {
   for (const GameObject& o : game_objects)
     if (o.active && o.kind == OBJ_ICON) draw_icon(o);
   if (game_rec_playing()) draw_replay_label();
-}
-
-void game_bonus_tally() {
-  if (game.multiplier > 1) {
-    game_wait_sound(154);
-    game.bonus *= game.multiplier;
-    game_wait_sound(151);
-    game.multiplier = 1;
-  }
-  while (game.bonus > 0 && !game.quit) {
-    game.bonus = std::max(0, game.bonus - 90);
-    game_add_score(90);
-    snd_play(159);
-    game_interlude_frame();
-  }
 }

@@ -1,8 +1,8 @@
 // The creatures besides the centipede: the flea that drops through the
 // field planting mushrooms, the scorpion that bounces about the player's
 // area eating them, the gecko that poisons them, and the UFO that blasts
-// them and pays into the wave bonus. game_hit_object is the one way a shot
-// or the shield hits anything.
+// them and pays into the wave bonus. Their hits are reached through the
+// table of kinds (game_hit_object, kinds.cpp).
 #include <SDL3/SDL.h>
 
 #include <algorithm>
@@ -28,7 +28,9 @@ void pay(const GameObject* o, int64_t points) {
   game_show_points(o->x, o->y, (int32_t)std::min<int64_t>(points, INT32_MAX), false);
 }
 
-void hit_flea(GameObject* o) {
+}  // namespace
+
+void game_hit_flea(GameObject* o) {
   o->state += 1;
   if (o->state == 1) {
     snd_play(138);
@@ -45,7 +47,7 @@ void hit_flea(GameObject* o) {
   o->active = 0;
 }
 
-void hit_scorpion(GameObject* o) {
+void game_hit_scorpion(GameObject* o) {
   snd_play(146);
   snd_play(130);
   const int d = std::abs(fx_px(game.shooter_x) - fx_px(o->x));
@@ -56,14 +58,14 @@ void hit_scorpion(GameObject* o) {
   game.scorpion_tick = game.run_clock + 360 + SDL_rand(360);
 }
 
-void hit_gecko(GameObject* o) {
+void game_hit_gecko(GameObject* o) {
   snd_play(163);
   pay(o, (int64_t)1000 * game.multiplier);
   game_spawn_splat(o->x, o->y, SPLAT_GECKO);
   o->active = 0;
 }
 
-void hit_ufo(GameObject* o) {
+void game_hit_ufo(GameObject* o) {
   const int32_t w = 500 + 500 * SDL_rand(6);
   game_show_points(o->x, o->y, w, true);
   game_spawn_splat(o->x, o->y, SPLAT_EXPLODE);
@@ -73,7 +75,6 @@ void hit_ufo(GameObject* o) {
   o->active = 0;
 }
 
-}  // namespace
 
 void game_flea_threshold() {
   const int32_t s = game.score;
@@ -198,6 +199,17 @@ void game_move_scorpion(GameObject* o) {
   }
 }
 
+void game_schedule_arrivals() {
+  game.psyche_tick = game.tile_tick = game.ufo_tick = game.gecko_tick = 0;
+  if (SDL_rand(10) == 1) game.psyche_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(3) == 1) game.tile_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(3) == 1) game.ufo_tick = 120 + 60 * SDL_rand(30);
+  if (SDL_rand(4) == 1) game.gecko_tick = 120 + 60 * SDL_rand(20);
+  if (game.colour_index < 3) game.gecko_tick = 0;
+  if (game.gecko_tick == 0) game.gecko_tick = 120 + 60 * SDL_rand(10);
+  if (game.ufo_tick == 0) game.ufo_tick = 120 + 60 * SDL_rand(15);
+}
+
 void game_timed_arrivals() {
   struct Arrival {
     int32_t* tick;
@@ -281,17 +293,22 @@ void game_move_ufo(GameObject* o) {
   }
 }
 
-void game_hit_object(GameObject* o) {
-  switch (o->kind) {
-    case OBJ_PEDE: game_hit_segment(o); break;
-    case OBJ_FLEA: hit_flea(o); break;
-    case OBJ_SCORPION: hit_scorpion(o); break;
-    case OBJ_GECKO: hit_gecko(o); break;
-    case OBJ_UFO: hit_ufo(o); break;
-    case OBJ_COIN: game_hit_coin(o); break;
-    case OBJ_TILE: game_hit_tile(o); break;
-    case OBJ_PSYCHE: game_hit_psyche(o); break;
-    case OBJ_UPROOTED: game_hit_uprooted(o); break;
-    default: break;
+// The debug spawn keys put their kind at a random cell of the top rows;
+// the kinds that choose their own place ignore it.
+void game_key_spawn_fleas(int, int) { game_spawn_fleas(); }
+void game_key_spawn_scorpion(int, int) { game_spawn_scorpion(); }
+void game_key_spawn_gecko(int, int) { game_spawn_gecko(); }
+void game_key_spawn_ufos(int, int) { game_spawn_ufos(); }
+void game_key_spawn_coins(int column, int row) { game_spawn_coins(fx(column * CELL_PX), fx(row * CELL_PX)); }
+void game_key_spawn_tile(int, int) { game_spawn_tile(); }
+void game_key_spawn_psyche(int, int) { game_spawn_psyche(); }
+void game_key_spawn_uprooted(int column, int row) { game_spawn_uprooted(column, row); }
+
+void game_spawn_by_key(int key) {
+  if (key != 0 && key != game.last_spawn_key) {
+    const int column = SDL_rand(FIELD_COLS);
+    const int row = SDL_rand(6);
+    if (const auto spawn = game_kind(game_kind_of_spawn_key(key)).spawn) spawn(column, row);
   }
+  game.last_spawn_key = key;
 }

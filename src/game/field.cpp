@@ -1,5 +1,6 @@
-// The mushroom field: seeding, recolouring, hits, debris, the restore after
-// a death or a wave, and the psychedelic mode's colour cycling.
+// The mushroom field: seeding, recolouring, hits, debris, a cell of the
+// restore after a death or a wave, the N cheat's clearing, and the
+// psychedelic mode's colour cycling.
 //
 // A cell's value is its "shroom" frame: 0 empty, 1..4 a poisoned mushroom,
 // 4c + 5 .. 4c + 8 a mushroom of colour c; value & 3 is the damage stage
@@ -14,8 +15,6 @@
 #include "settings/artwork.h"
 #include "settings/scores.h"
 #include "sound/sound.h"
-
-int game_whole_mushroom() { return game.colour_index * 4 + 5; }
 
 bool game_cell_on_field(int column, int row) {
   return column >= 0 && column < FIELD_COLS && row >= 0 && row < FIELD_ROWS;
@@ -117,24 +116,29 @@ void game_damage_cell(int column, int row, bool by_shot, int32_t shot_x, int32_t
   cell = (uint8_t)(v + 1);
 }
 
-void game_restore_field(int sound) {
-  snd_stop_music();
-  game_wait_sound(sound);
+bool game_restore_cell(int column, int row) {
+  uint8_t& cell = game_field.cell[column][row];
   const uint8_t whole = (uint8_t)game_whole_mushroom();
-  for (int c = 0; c < FIELD_COLS; c++)
-    for (int r = 0; r < FIELD_ROWS; r++) {
-      if (game.quit) return;
-      uint8_t& cell = game_field.cell[c][r];
-      if (cell == 0 || cell == whole) continue;
-      cell = whole;
-      const int32_t cx = fx(c * CELL_PX), cy = fx(r * CELL_PX);
-      game_spawn_debris(cx, cy);
-      snd_play(131);
-      int32_t points = 5 * game.multiplier;
-      game_add_score(points);
-      game_show_points(cx, cy, points, false);
-      game_interlude_frame();
-    }
+  if (cell == 0 || cell == whole) return false;
+  cell = whole;
+  const int32_t cx = fx(column * CELL_PX), cy = fx(row * CELL_PX);
+  game_spawn_debris(cx, cy);
+  snd_play(131);
+  int32_t points = 5 * game.multiplier;
+  game_add_score(points);
+  game_show_points(cx, cy, points, false);
+  return true;
+}
+
+void game_clear_around_shooter() {
+  int c0 = fx_px(game.shooter_x) / CELL_PX, r0 = fx_px(game.shooter_y) / CELL_PX;
+  for (int c = c0 - 4; c <= c0 + 4; c++)
+    for (int r = r0 - 4; r <= r0 + 4; r++)
+      if (game_cell_on_field(c, r) && game_field.cell[c][r]) {
+        game_field.cell[c][r] = 0;
+        game_spawn_debris(fx(c * CELL_PX), fx(r * CELL_PX));
+      }
+  snd_play(162);
 }
 
 void game_psyche_step() {

@@ -14,11 +14,20 @@
 // object table from slot 0 to 599, and every random choice is one SDL_rand
 // call made in a fixed order, so the same inputs give the same game.
 //
-// The files stand on one another: objects.cpp (the record and the table)
-// and common.cpp (scoring, points, moving everything, interlude frames) at
-// the bottom; the parts above them (field, centipede, shooter, enemies,
-// pickups, draw, game_over); and on top play_loop.cpp and attract.cpp,
-// which run a game and which no part calls. Start reading at play_loop.cpp.
+// The files stand on one another, and calls run only down (check-floors
+// holds this):
+//   ground  objects.cpp (the record and the table), kinds.cpp (a row of
+//           facts per object kind), common.cpp (a wave's state, scoring,
+//           points, icons, the tally's steps), the recording and pacing;
+//   parts   field, centipede, shooter, enemies, pickups, draw, game_over:
+//           each gives single steps (one cell of the restore, one step of a
+//           lost shooter's way back) and none runs a frame or waits;
+//   engine  frame.cpp (frame.h), which runs every frame, play or
+//           interlude, in one sequence with one pacer, inputs.cpp, which
+//           gathers a frame's inputs into game_input before any part runs,
+//           and pilot.cpp, the demonstration's player;
+//   top     play_loop.cpp and attract.cpp, which run a game.
+// Start reading at play_loop.cpp, then frame.cpp.
 #pragma once
 #include <cstdint>
 
@@ -57,8 +66,6 @@ enum ObjectKind {
   OBJ_RICOCHET = 15,
   OBJ_KINDS = 16
 };
-// Lower-case names of the kinds, for traces and reports ("" for 0).
-extern const char* const GAME_KIND_NAMES[OBJ_KINDS];
 
 enum Weapon {
   WEAPON_CURVE = 0,
@@ -206,7 +213,52 @@ struct ShroomField {
   uint8_t cell[FIELD_COLS][FIELD_ROWS];
 };
 
+struct SpriteSheet;
+
+// The inputs of one frame, gathered once before any part runs (from the
+// devices or the pilot, through the recording): the shooter moves by them,
+// the trigger fires by them, the rules read the cheat and spawn keys.
+struct GameInputs {
+  int8_t key_x, key_y;  // -1, 0 or 1
+  bool fire, key_m, key_n;
+  bool pad;
+  float pad_x, pad_y;
+  float motion_x, motion_y;  // mouse, touch or the pilot, screen pixels
+  uint8_t spawn_key;  // 0 none, 1..8 F1..F8
+};
+
+// The facts of an object kind (kinds.cpp holds a row for each).
+enum GameKindFlag : uint8_t {
+  GAME_KIND_HARMS_SHOOTER = 1,   // touching it kills the shooter
+  GAME_KIND_PASSES_SHIELD = 2,   // the shield does not hit it
+  GAME_KIND_REMOVED_AT_WAVE = 4,  // a wave's start takes it off the field
+  GAME_KIND_SEEN_BY_PILOT = 8    // the demonstration's pilot aims at it or dodges it
+};
+struct GameKind {
+  int kind;
+  const char* name;  // lower case, for traces and reports ("" for none)
+  void (*move)(GameObject* o);  // one frame's step
+  void (*hit)(GameObject* o);   // a shot or the shield hits it; null: shots pass
+  int shot_w, shot_h;  // its box against a shot (0 x 0 without a hit)
+  int body_w, body_h;  // its box against the shooter and the shield
+  uint8_t flags;       // GameKindFlag
+  // The shooter touching it collects it (coins); null for none. Such a kind
+  // harms nobody, and with the shield-coins enhancement passes the shield.
+  void (*touched)(GameObject* o);
+  // Its sheet and the frame to draw now; null for a kind drawn on its own
+  // (the icons, drawn over the panel).
+  const SpriteSheet* (*look)(const GameObject& o, int* frame);
+  int spawn_key;  // the debug key F1..F8 that makes one (0 none)
+  void (*spawn)(int column, int row);  // at a random cell of the top rows
+};
+// The row of a kind; the empty row of OBJ_NONE for any number that is no kind.
+const GameKind& game_kind(int kind);
+bool game_kind_has(int kind, uint8_t flag);
+// The kind whose debug key is F<key>, or OBJ_NONE.
+int game_kind_of_spawn_key(int key);
+
 extern GameState game;
+extern GameInputs game_input;  // this frame's
 extern GameObject game_objects[OBJECT_SLOTS];
 extern ShroomField game_field;
 
@@ -221,6 +273,14 @@ struct GameHooks {
 };
 extern GameHooks game_hooks;
 
+// --- The kinds (kinds.cpp) ------------------------------------------------
+// A shot's or the shield's hit: the kind's own hit, nothing for a kind
+// without one.
+void game_hit_object(GameObject* o);
+// The collision boxes of a kind against a shot and against the shooter.
+void game_shot_box(int kind, int* w, int* h);
+void game_body_box(int kind, int* w, int* h);
+
 // --- The record and the table (objects.cpp) ----------------------------
 GameObject* game_new_object(int kind);
 void game_remove_kind(int kind);
@@ -234,28 +294,30 @@ bool game_boxes_overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, 
 bool game_bounce_off_sides(GameObject* o);
 // SDL_rand(n) for n of 1 or more; 0 without a call for smaller n.
 int32_t game_rand(int32_t n);
+// The whole mushroom of the wave's colour: colour_index * 4 + 5.
+int game_whole_mushroom();
 bool game_cheat(int index);
 bool game_enh(int index);
 
 // --- Shared by every part (common.cpp) ------------------------------------
-// A wave's start: its colours, its centipede and its arrival timers. It
-// shows the game's colours at once (after a death's flash or the
-// psychedelic mode), except at a game's first: the screen still holds the
-// title then, and the game's first frame fades in from black.
-void game_start_wave(bool show_palette = true);
+// The record's part of a wave's start (the frame engine's game_start_wave
+// runs it first): the psychedelic mode ended, the colours shown (at once
+// unless show_palette is false), the clocks and counters back to their
+// starts, the kinds that go at a wave's start taken off, the wave's
+// colour, pattern and speeds.
+void game_reset_wave(bool show_palette);
 void game_add_score(int64_t points);  // points worked out wide (values times the multiplier)
 void game_show_points(int32_t x, int32_t y, int32_t points, bool bonus);
 void game_move_digit(GameObject* o);
-// Every active object moves one step, in slot order.
-void game_move_objects();
-// One frame inside a play frame's wait: everything moves and is drawn, then
-// it sleeps to the frame deadline and moves the deadline on.
-void game_interlude_frame();
-// Starts sound n and runs interlude frames until it ends or quit is set, or
-// SND_WAIT_MAX_MS have passed.
-void game_wait_sound(int n);
-// Reads the mouse's motion and forgets it (no shooter to move).
-void game_throw_away_motion();
+// An icon flying from (x, y) to its place on the panel; pending while what
+// it brings is not shown there yet. Null when the table is full.
+// The steps of a wave's end: the bonus times the multiplier, the multiplier
+// spent, one step of the tally (false when the bonus is counted out), the
+// next wave's number and bonus.
+void game_multiply_bonus();
+void game_spend_multiplier();
+bool game_tally_step();
+void game_next_wave();
 
 // --- The field (field.cpp) --------------------------------------------
 void game_seed_field();
@@ -263,13 +325,16 @@ void game_clear_start_area();
 void game_recolour_field();
 bool game_cell_on_field(int column, int row);
 void game_damage_cell(int column, int row, bool by_shot, int32_t shot_x, int32_t shot_y);
-void game_restore_field(int sound);
+// One cell of the field's restore: a damaged or poisoned mushroom made
+// whole, with its debris, sound and points; false for a cell left alone.
+bool game_restore_cell(int column, int row);
+// The N cheat: the 9 x 9 cells around the shooter cleared.
+void game_clear_around_shooter();
 void game_spawn_debris(int32_t x, int32_t y);
 void game_psyche_step();
 void game_psyche_palette();
 void game_move_debris(GameObject* o);
 void game_move_ricochet(GameObject* o);
-int game_whole_mushroom();  // colour_index * 4 + 5
 
 // --- The centipede (centipede.cpp) ------------------------------------
 void game_build_centipede();
@@ -279,8 +344,12 @@ void game_pede_unstick(GameObject* o);
 void game_extra_heads();
 void game_hit_segment(GameObject* o);
 int game_pede_frame(const GameObject* o);
+// The M cheat: the centipede gone, so the wave ends.
+void game_remove_centipede();
 
 // --- The shooter, shots and weapons (shooter.cpp) ---------------------
+// The shooter moves by game_input's keys, pad or motion, and the trigger
+// (game_input.fire) fires.
 void game_move_shooter();
 bool game_shooter_blocked(int x, int y);
 void game_fire();
@@ -291,16 +360,37 @@ void game_shield_step();
 // The shooter's collisions; false when it died and the rules step ends.
 bool game_shooter_collisions();
 void game_kill_shooter();
-void game_death_step();
-// The collision boxes of a kind against a shot and against the shooter.
-void game_shot_box(int kind, int* w, int* h);
-void game_body_box(int kind, int* w, int* h);
+// The red flash of a death ends on its tick.
+void game_flash_step();
+// The steps of a lost shooter's way back (the frame engine runs them in
+// order): waiting for the respawn icon to land, a life taken (the shooter
+// back at its start, weapons lost but for the padlock), and the shooter
+// brought back, by the respawn icon when icons fly.
+void game_await_respawn();
+void game_lose_life();
+void game_bring_back_shooter();
+// During a wave's end, with the tally-coins enhancement: the shooter
+// collects what it touches.
+void game_shooter_collects();
 
 // --- Enemies (enemies.cpp) --------------------------------------------
 void game_flea_threshold();
 void game_flea_check();
 void game_scorpion_schedule();
-void game_timed_arrivals();  // the psychedelic mushroom, tile, UFO and gecko
+// A wave's arrival times of the psychedelic mushroom, tile, UFO and gecko.
+void game_schedule_arrivals();
+void game_timed_arrivals();  // they arrive
+// The debug spawn key F<key> held: its kind spawns once per press.
+void game_spawn_by_key(int key);
+// What each debug key spawns, at a cell of the top rows (for the kinds' rows).
+void game_key_spawn_fleas(int column, int row);
+void game_key_spawn_scorpion(int column, int row);
+void game_key_spawn_gecko(int column, int row);
+void game_key_spawn_ufos(int column, int row);
+void game_key_spawn_coins(int column, int row);
+void game_key_spawn_tile(int column, int row);
+void game_key_spawn_psyche(int column, int row);
+void game_key_spawn_uprooted(int column, int row);
 void game_spawn_fleas();
 void game_spawn_scorpion();
 void game_spawn_gecko();
@@ -309,7 +399,10 @@ void game_move_flea(GameObject* o);
 void game_move_scorpion(GameObject* o);
 void game_move_gecko(GameObject* o);
 void game_move_ufo(GameObject* o);
-void game_hit_object(GameObject* o);
+void game_hit_flea(GameObject* o);
+void game_hit_scorpion(GameObject* o);
+void game_hit_gecko(GameObject* o);
+void game_hit_ufo(GameObject* o);
 
 // --- Coins and pickups (pickups.cpp) ----------------------------------
 void game_spawn_coins(int32_t x, int32_t y);
@@ -317,7 +410,6 @@ void game_spawn_tile();
 void game_spawn_psyche();
 void game_spawn_uprooted(int column, int row);
 void game_spawn_splat(int32_t x, int32_t y, int kind);
-struct SpriteSheet;
 const SpriteSheet* game_splat_sheet(int kind);
 GameObject* game_launch_icon(int icon_kind, int value, int32_t x, int32_t y, bool pending);
 void game_collect_coin(GameObject* coin);
@@ -331,32 +423,35 @@ void game_move_uprooted(GameObject* o);
 void game_move_splat(GameObject* o);
 void game_move_icon(GameObject* o);
 
-// --- Drawing and the tally (draw.cpp) ---------------------------------
+// --- Drawing (draw.cpp) -------------------------------------------------
 void game_draw();
-void game_bonus_tally();
+// The looks of the kinds, for their rows.
+const SpriteSheet* game_look_pede(const GameObject& o, int* frame);
+const SpriteSheet* game_look_shot(const GameObject&, int* frame);
+const SpriteSheet* game_look_flea(const GameObject& o, int* frame);
+const SpriteSheet* game_look_scorpion(const GameObject& o, int* frame);
+const SpriteSheet* game_look_gecko(const GameObject& o, int* frame);
+const SpriteSheet* game_look_coin(const GameObject& o, int* frame);
+const SpriteSheet* game_look_ufo(const GameObject& o, int* frame);
+const SpriteSheet* game_look_tile(const GameObject& o, int* frame);
+const SpriteSheet* game_look_psyche(const GameObject& o, int* frame);
+const SpriteSheet* game_look_uprooted(const GameObject& o, int* frame);
+const SpriteSheet* game_look_splat(const GameObject& o, int* frame);
+const SpriteSheet* game_look_digit(const GameObject& o, int* frame);
+const SpriteSheet* game_look_debris(const GameObject& o, int* frame);
+const SpriteSheet* game_look_ricochet(const GameObject&, int* frame);
 
 // --- Game over and the high-score entry (game_over.cpp) ---------------
-// The ending picture of a game lost above wave 15 (play_loop.cpp).
-void game_show_ending();
 void game_over_sequence();
 void game_high_score_entry(int row);
 
 // --- A game, on top of every part (play_loop.cpp, attract.cpp) ---------
 void game_run();
 bool game_play_loop();
-// One play frame, with no waiting of its own (the waits of a wave's end run
-// inside it). Returns 0 to go on, 1 when the game is over, 2 when it is over
-// above wave 15.
-int game_play_frame();
-void game_rules();
 // The start of a game up to its first frame (steps shared by game_run and
 // the attract mode): the record, the table, the field and the first wave.
 void game_reset(int start_wave, int lives);
-
-// --- The attract mode (attract.cpp) -----------------------------------
+// A demonstration game played by the pilot, until a press or 75 s.
 void game_attract();
-void game_attract_pilot(float* dx, float* dy);
-bool game_attract_trigger();
-// A demonstration's exits: a typed character, a click, Return or Space, or
-// 75 s played. Looked at in every frame, interlude frames too.
-bool game_attract_should_end();
+// The ending picture of a game lost above wave 15.
+void game_show_ending();

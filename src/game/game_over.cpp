@@ -105,62 +105,55 @@ bool inside(int x, int y, int left, int right, int top_y, int bottom_y) {
   return x >= left && x <= right && y >= top_y && y <= bottom_y;
 }
 
-void take_event(Entry* e, const SDL_Event& ev) {
-  switch (ev.type) {
-    case SDL_EVENT_QUIT: plat_quit(0);
-    case SDL_EVENT_TEXT_INPUT: {
-      if (e->selected) e->length = 0;
-      for (const unsigned char* p = (const unsigned char*)ev.text.text; p && *p; p++) {
-        if (e->length >= NAME_MAX || *p < 32) continue;
-        e->text[e->length] = (char)*p;
-        e->text[e->length + 1] = 0;
-        if (gfx_text_width(&art.font_chicago12, e->text, 0) <= NAME_ROOM) e->length++;
+// A character typed into the field: the selected name goes, and a letter
+// that would run out of the field's room is left out.
+void type_char(Entry* e, unsigned char c) {
+  if (e->selected) e->length = 0;
+  e->selected = false;
+  if (e->length >= NAME_MAX || c < 32) return;
+  e->text[e->length] = (char)c;
+  e->text[e->length + 1] = 0;
+  if (gfx_text_width(&art.font_chicago12, e->text, 0) <= NAME_ROOM) e->length++;
+  e->text[e->length] = 0;
+}
+
+void take_typed(Entry* e, int typed) {
+  if (typed > 0) return type_char(e, (unsigned char)typed);
+  switch (-typed) {
+    case SDL_SCANCODE_BACKSPACE:
+      if (e->selected) {
+        e->length = 0;
+        e->selected = false;
+      } else if (e->length > 0) {
+        e->length--;
       }
       e->text[e->length] = 0;
-      e->selected = false;
       break;
-    }
-    case SDL_EVENT_MOUSE_BUTTON_DOWN: {
-      int x, y;
-      plat_mouse_position(&x, &y);
-      const bool on_ok = inside(x, y, 417, 492, top(*e, 269, 93), top(*e, 300, 124));
-      const bool on_field = inside(x, y, 205, 463, top(*e, 239, 63), top(*e, 256, 80));
-      if (on_ok)
-        press_ok(e);
-      else if (on_field)
-        e->raised = true;
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER: press_ok(e); break;
+    case SDL_SCANCODE_AC_BACK:
+      if (e->raised)
+        e->raised = false;
       else
-        e->selected = false;
+        press_ok(e);
       break;
-    }
-    case SDL_EVENT_KEY_DOWN:
-      switch (ev.key.key) {
-        case SDLK_BACKSPACE:
-          if (e->selected) {
-            e->length = 0;
-            e->selected = false;
-          } else if (e->length > 0) {
-            e->length--;
-          }
-          e->text[e->length] = 0;
-          break;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: press_ok(e); break;
-        case SDLK_AC_BACK:
-          if (e->raised)
-            e->raised = false;
-          else
-            press_ok(e);
-          break;
-        case SDLK_ESCAPE:
-          game.quit = 1;
-          e->done = true;
-          break;
-        default: break;
-      }
+    case SDL_SCANCODE_ESCAPE:
+      game.quit = 1;
+      e->done = true;
       break;
     default: break;
   }
+}
+
+void take_click(Entry* e, int x, int y) {
+  const bool on_ok = inside(x, y, 417, 492, top(*e, 269, 93), top(*e, 300, 124));
+  const bool on_field = inside(x, y, 205, 463, top(*e, 239, 63), top(*e, 256, 80));
+  if (on_ok)
+    press_ok(e);
+  else if (on_field)
+    e->raised = true;
+  else
+    e->selected = false;
 }
 
 void wait_out_sound_148() {
@@ -245,9 +238,10 @@ void game_high_score_entry(int row) {
     const bool pad = plat_pad_face_held() || plat_pad_start_held();
     if (pad && !pad_was) press_ok(&e);
     pad_was = pad;
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev))
-      if (!plat_window_takes(ev)) take_event(&e, ev);
+    int typed;
+    while (!e.done && plat_take_typed(&typed)) take_typed(&e, typed);
+    int x, y;
+    if (!e.done && plat_take_click(&x, &y)) take_click(&e, x, y);
     draw_entry(e);
     plat_show();
     if (e.done) break;

@@ -17,13 +17,10 @@ GameState game_fresh_state() {
   return g;
 }
 GameState game = game_fresh_state();
+GameInputs game_input;
 GameObject game_objects[OBJECT_SLOTS];
 ShroomField game_field;
 GameHooks game_hooks;
-
-const char* const GAME_KIND_NAMES[OBJ_KINDS] = {
-    "",     "pede", "shot",     "flea",     "scorpion", "gecko",  "coin",   "ufo",
-    "icon", "tile", "psyche",   "uprooted", "splat",    "digit",  "debris", "ricochet"};
 
 GameObject* game_new_object(int kind) {
   for (GameObject& o : game_objects) {
@@ -66,6 +63,8 @@ bool game_bounce_off_sides(GameObject* o) {
   o->dx = -o->dx;
   return true;
 }
+
+int game_whole_mushroom() { return game.colour_index * 4 + 5; }
 
 int32_t game_rand(int32_t n) { return n > 0 ? SDL_rand(n) : 0; }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "game/game.h"
-#include "platform/input.h"
 #include "settings/artwork.h"
 #include "sound/sound.h"
 
@@ -239,18 +238,6 @@ void game_move_splat(GameObject* o) {
   if (o->frame > splat_sheet(o->value)->frames) o->active = 0;
 }
 
-GameObject* game_launch_icon(int icon_kind, int value, int32_t x, int32_t y, bool pending) {
-  GameObject* o = game_new_object(OBJ_ICON);
-  if (!o) return nullptr;
-  o->x = o->dx = x;  // dx, dy keep the start
-  o->y = o->dy = y;
-  o->state = icon_kind;
-  o->value = value;
-  o->timer = 0;
-  o->pending = pending ? 1 : 0;
-  return o;
-}
-
 void game_move_icon(GameObject* o) {
   o->timer += 1;
   if (o->timer > 20) {
@@ -259,8 +246,6 @@ void game_move_icon(GameObject* o) {
       game.shooter_y = o->y;
       game.shooter_dead = 0;
       game.respawn_pending = 0;
-      float dx, dy;
-      plat_mouse_motion(&dx, &dy);
     } else {
       snd_play(129);
     }

@@ -6,14 +6,11 @@
 //  2. The play loop runs one play frame every 33 ms of the program clock.
 //     A late frame is caught up by running frames back to back; more than
 //     233 ms of lateness is dropped. Pauses and Escape are seen here.
-//  3. One play frame: the clocks advance; the shooter moves and fires; the
-//     rules step (game_rules) runs the timers, arrivals, collisions and
-//     deaths; every object moves in slot order; the wave may end; the frame
-//     is drawn and shown.
-//  4. The end of a wave and every wait for a sound run interlude frames:
-//     everything moves and is drawn, but nothing spawns, nothing touches
-//     the shooter and no timer counts down.
-//  5. After the loop: a game lost above wave 15 shows the ending picture;
+//  3. Each play frame is the frame engine's (frame.cpp), as are the
+//     interlude frames that a wave's end and the waits for sounds run
+//     inside it; the loop sleeps to each frame's moment through the
+//     engine's pacer and sees pauses and Escape between frames.
+//  4. After the loop: a game lost above wave 15 shows the ending picture;
 //     then the game-over sequence; the shooter's capture of the mouse and
 //     the music end.
 //
@@ -23,6 +20,7 @@
 
 #include <cstring>
 
+#include "game/frame.h"
 #include "game/game.h"
 #include "game/pacing.h"
 #include "game/recording.h"
@@ -40,56 +38,8 @@
 
 namespace {
 
-constexpr uint64_t LATE_DROP_NS = 233000000;
-
 void restart_music() {
   if (music_on) snd_start_music();
-}
-
-// The debug spawn keys: the first of F1..F8 held, once per press.
-void spawn_keys() {
-  int live = 0;
-  for (int k = 0; k < 8 && !live; k++)
-    if (plat_key_held(SDL_SCANCODE_F1 + k)) live = k + 1;
-  const int key = game_rec_spawn_key((uint8_t)live);
-  if (key != 0 && key != game.last_spawn_key) {
-    int column = SDL_rand(FIELD_COLS);
-    int row = SDL_rand(6);
-    switch (key) {
-      case 1: game_spawn_fleas(); break;
-      case 2: game_spawn_scorpion(); break;
-      case 3: game_spawn_gecko(); break;
-      case 4: game_spawn_ufos(); break;
-      case 5: game_spawn_coins(fx(column * CELL_PX), fx(row * CELL_PX)); break;
-      case 6: game_spawn_tile(); break;
-      case 7: game_spawn_psyche(); break;
-      default: game_spawn_uprooted(column, row); break;
-    }
-  }
-  game.last_spawn_key = key;
-}
-
-// Cheat 10: the 9 x 9 cells around the shooter are cleared.
-void clear_around_shooter() {
-  int c0 = fx_px(game.shooter_x) / CELL_PX, r0 = fx_px(game.shooter_y) / CELL_PX;
-  for (int c = c0 - 4; c <= c0 + 4; c++)
-    for (int r = r0 - 4; r <= r0 + 4; r++)
-      if (game_cell_on_field(c, r) && game_field.cell[c][r]) {
-        game_field.cell[c][r] = 0;
-        game_spawn_debris(fx(c * CELL_PX), fx(r * CELL_PX));
-      }
-  snd_play(162);
-}
-
-void end_of_wave() {
-  game_remove_kind(OBJ_PEDE);
-  game_restore_field(144);
-  game_bonus_tally();
-  game_wait_sound(156);
-  game.wave += 1;
-  game.bonus = game_cheat(CHEAT_BONUS_5000) ? 7000 : 2000;
-  game_start_wave();
-  restart_music();
 }
 
 void pause_screen() {
@@ -254,21 +204,13 @@ bool play_loop() {
     return false;
   }
   for (;;) {
-    if (game.attract_mode && game_rec_quit(game_attract_should_end())) break;
+    if (game.attract_mode && game_rec_quit(game_demonstration_ends())) break;
     // The events were read before the sleep, so the frame starts on its
     // moment; its own reads of the keys take what came in meanwhile. One
     // sleep to the moment: waking every millisecond to look cost more of a
     // core than the frame itself.
-    plat_sleep_until_ns(deadline);
-    const uint64_t now = plat_now_ns();
-    const uint64_t late_ns = now > deadline ? now - deadline : 0;
+    const uint64_t late_ns = game_pace(true);
     const bool caught_up = late_ns >= FRAME_NS;
-    if (late_ns > LATE_DROP_NS) {
-      game_pacing_dropped((uint32_t)(late_ns / FRAME_NS));
-      deadline = now;
-    } else {
-      deadline += FRAME_NS;
-    }
     if (plat_pause_requested()) {
       pause_screen();
       deadline = plat_now_ns();
@@ -294,59 +236,6 @@ bool game_play_loop() {
   game_pacing_line(line, sizeof line);
   plat_log("%s", line);
   return above_15;
-}
-
-int game_play_frame() {
-  if (game_hooks.before_frame) game_hooks.before_frame();
-  game_rec_frame_begin();
-  game.clock += TICKS_PER_FRAME;
-  game.run_clock += TICKS_PER_FRAME;
-  game.anim_count += 1;
-  game.pede_anim_count += 1;
-  snd_update();
-
-  if (game.shooter_dead) {
-    game_throw_away_motion();
-  } else {
-    game_move_shooter();
-    if (cfg_options.debug) spawn_keys();
-    if (game_cheat(CHEAT_M_ENDS_WAVE) && game_rec_key_m(plat_key_held(SDL_SCANCODE_M))) {
-      game_remove_kind(OBJ_PEDE);
-      game.segments_left = 0;
-    }
-    if (game_cheat(CHEAT_N_CLEARS) && game_rec_key_n(plat_key_held(SDL_SCANCODE_N)))
-      clear_around_shooter();
-    game_fire();
-  }
-  game_rules();
-  game_move_objects();
-  if (game.lives < 0 && !game.shooter_dead) return game.wave > 15 ? 2 : 1;
-  if (game.segments_left < 1) end_of_wave();
-  game_draw();
-  plat_show();
-  if (game_hooks.after_frame) game_hooks.after_frame(false);
-  game_rec_frame_end();
-  return 0;
-}
-
-void game_rules() {
-  game_shooter_speed();
-  game_flea_threshold();
-  if (game.flash_end_tick != 0 && game.clock > game.flash_end_tick) {
-    plat_set_palette(game_palette, true);
-    game.flash_end_tick = 0;
-  }
-  game_psyche_step();
-  game_weapon_timers();
-  game_timed_arrivals();
-  game_scorpion_schedule();
-  if (!game.shooter_dead) game_flea_check();
-  game_extra_heads();
-  if (!game.shooter_dead) {
-    game_shield_step();
-    if (!game_shooter_collisions()) return;
-  }
-  game_death_step();
 }
 
 void game_show_ending() { show_ending(); }

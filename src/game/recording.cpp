@@ -1,5 +1,5 @@
 // Recorded games: the session that writes a game down or plays it back
-// through the seam gameplay reads its inputs from, and the state hash of the
+// through the seam a frame's inputs pass through, and the state hash of the
 // checkpoints. The file's reader and writer are in recording_file.cpp.
 #include "game/recording.h"
 
@@ -78,7 +78,7 @@ void flush_run() {
   }
 }
 
-uint8_t keys_byte(const GameRecInputs& in) {
+uint8_t keys_byte(const GameInputs& in) {
   return (uint8_t)((in.key_x + 1) | (in.key_y + 1) << 2 | in.fire << 4 | in.key_m << 5 |
                    in.key_n << 6 | in.pad << 7);
 }
@@ -92,8 +92,8 @@ void close_frame() {
   game_rec.frame_open = false;
   if (game_rec.full) return;
   game_rec.frames_written++;
-  const GameRecInputs& c = game_rec.cur;
-  const GameRecInputs& p = game_rec.prev;
+  const GameInputs& c = game_rec.cur;
+  const GameInputs& p = game_rec.prev;
   uint8_t mask = 0;
   if (keys_byte(c) != keys_byte(p)) mask |= 1;
   if (!same_floats(c.pad_x, p.pad_x) || !same_floats(c.pad_y, p.pad_y)) mask |= 2;
@@ -183,7 +183,7 @@ void read_frame() {
     game_rec.run_left = (uint32_t)e;
     return;
   }
-  GameRecInputs& c = game_rec.cur;
+  GameInputs& c = game_rec.cur;
   const int mask = e & 0x0f;
   b++;
   if (mask & 1) {
@@ -372,8 +372,8 @@ void game_rec_frame_end() {
     take_leave();
 }
 
-void game_rec_move(GameRecInputs* in) {
-  GameRecInputs& c = game_rec.cur;
+void game_rec_move(GameInputs* in) {
+  GameInputs& c = game_rec.cur;
   if (game_rec.mode == GAME_REC_PLAY) {
     in->key_x = c.key_x;
     in->key_y = c.key_y;

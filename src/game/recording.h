@@ -3,10 +3,11 @@
 //
 // A game is a pure function of its random seed, the options that change
 // play, the artwork's sheets and the inputs gameplay reads in each frame.
-// The recording holds exactly those. Gameplay reads its inputs through the
-// game_rec_* calls below: while recording they pass the live value through
-// and write it down; while playing back they return what was written,
-// whatever the devices say. Every 35 frames a hash of the game's state is
+// The recording holds exactly those. A frame's inputs pass through the
+// game_rec_* calls below once, as the frame gathers them (game/inputs.cpp):
+// while recording they pass the live value through and write it down;
+// while playing back they return what was written, whatever the devices
+// say. Every 35 frames a hash of the game's state is
 // kept as a checkpoint, and a playback compares it.
 //
 // The file ("last-game.vprec"; little-endian throughout):
@@ -35,6 +36,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/game.h"
 #include "settings/options.h"
 
 constexpr int GAME_REC_VERSION = 1;
@@ -66,22 +68,12 @@ struct GameRecording {
   uint32_t check_count, check_capacity;
 };
 
-// The inputs of one frame, as gameplay read them.
-struct GameRecInputs {
-  int8_t key_x, key_y;  // -1, 0 or 1
-  bool fire, key_m, key_n;
-  bool pad;
-  float pad_x, pad_y;
-  float motion_x, motion_y;
-  uint8_t spawn_key;  // 0 none, 1..8 F1..F8
-};
-
 enum GameRecMode { GAME_REC_OFF = 0, GAME_REC_RECORD = 1, GAME_REC_PLAY = 2 };
 
 struct GameRecSession {
   int mode;
   GameRecording rec;
-  GameRecInputs cur, prev;
+  GameInputs cur, prev;
   uint32_t frame;       // frames begun
   // Recording: frames the same as before, not yet written; full once the
   // recording reached its size limit (it then ends there).
@@ -121,13 +113,16 @@ void game_rec_finish();
 bool game_rec_playing();
 bool game_rec_recording();
 
-// --- The seam gameplay reads through ---------------------------------------
+// --- The seam the frame's inputs pass through -------------------------------
+// game_read_inputs (inputs.cpp) reads the devices or the pilot and passes
+// each value it read through these calls; what comes back is what the
+// parts see in game_input.
 // A frame's start (its inputs are taken, a checkpoint made every 35
 // frames) and its end (a game left by anything is seen there).
 void game_rec_frame_begin();
 void game_rec_frame_end();
 // The movement of a frame (keys, pad, motion) and the other reads.
-void game_rec_move(GameRecInputs* in);
+void game_rec_move(GameInputs* in);
 bool game_rec_fire(bool live);
 uint8_t game_rec_spawn_key(uint8_t live);
 bool game_rec_key_m(bool live);

@@ -1,26 +1,20 @@
-// The shooter: moving it from keys, pad, mouse or touch; firing; the shots'
-// flight; the weapon timers, the shield, the shooter's collisions, its death
-// and the way back into play.
+// The shooter: moving it by the frame's inputs (keys, pad, or the motion of
+// mouse, touch or pilot); firing; the shots' flight; the weapon timers, the
+// shield, the shooter's collisions, its death and the way back into play.
 #include <SDL3/SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "game/game.h"
-#include "game/recording.h"
-#include "platform/input.h"
 #include "platform/screen.h"
-#include "platform/touch.h"
 #include "settings/artwork.h"
-#include "settings/options.h"
 #include "settings/scores.h"
 #include "sound/sound.h"
 
 namespace {
 
 constexpr int AREA_TOP = 368, AREA_BOTTOM = 464, AREA_RIGHT = 416;
-
-bool held(int a, int b) { return plat_key_held(a) || plat_key_held(b); }
 
 // The place is judged where the shooter would end up: held to the player's
 // area, so that a step past the right wall still meets the last column.
@@ -37,45 +31,12 @@ int32_t to_fixed_clamped(float v, int limit) {
   return (int32_t)std::clamp(f, -l, l);
 }
 
-bool kind_is(int kind, std::initializer_list<int> kinds) {
-  for (int k : kinds)
-    if (k == kind) return true;
-  return false;
-}
-
-// Whether a shot can hit this kind.
-bool shootable(int kind) {
-  return kind_is(kind, {OBJ_PEDE, OBJ_FLEA, OBJ_SCORPION, OBJ_GECKO, OBJ_COIN, OBJ_UFO, OBJ_TILE,
-                        OBJ_PSYCHE, OBJ_UPROOTED});
-}
-
 void shot_gone(GameObject* o) {
   o->active = 0;
   game.shots_in_flight -= 1;
 }
 
 }  // namespace
-
-void game_shot_box(int kind, int* w, int* h) {
-  switch (kind) {
-    case OBJ_SCORPION: *w = *h = 24; break;
-    case OBJ_GECKO: *w = 42, *h = 20; break;
-    case OBJ_UFO: *w = *h = 20; break;
-    case OBJ_TILE: *w = *h = 14; break;
-    default: *w = *h = 16; break;
-  }
-}
-
-void game_body_box(int kind, int* w, int* h) {
-  switch (kind) {
-    case OBJ_SCORPION: *w = *h = 24; break;
-    case OBJ_GECKO: *w = 42, *h = 20; break;
-    case OBJ_UFO: *w = *h = 20; break;
-    case OBJ_COIN: *w = *h = 14; break;
-    case OBJ_RICOCHET: *w = 4, *h = 12; break;
-    default: *w = *h = 16; break;
-  }
-}
 
 bool game_shooter_blocked(int x, int y) {
   for (int c = (x + 3) / CELL_PX; c <= (x + 12) / CELL_PX; c++)
@@ -89,47 +50,12 @@ void game_shooter_speed() {
   game.shooter_speed = s < 80000 ? 18 : s >= 180000 ? 18 : 19 + (s - 80000) / 20000;
 }
 
-namespace {
-
-// The movement the devices (or the pilot) ask for this frame. A playback
-// reads no device: the recording's inputs take their place.
-void read_movement(GameRecInputs* in) {
-  if (game.attract_mode) {
-    game_attract_pilot(&in->motion_x, &in->motion_y);
-    return;
-  }
-  if (game_rec_playing()) return;
-  in->pad = plat_pad_direction(&in->pad_x, &in->pad_y);
-  if (cfg_options.keyboard) {
-    in->key_x = (int8_t)((int)held(SDL_SCANCODE_RIGHT, SDL_SCANCODE_D) -
-                         (int)held(SDL_SCANCODE_LEFT, SDL_SCANCODE_A));
-    in->key_y = (int8_t)((int)held(SDL_SCANCODE_DOWN, SDL_SCANCODE_S) -
-                         (int)held(SDL_SCANCODE_UP, SDL_SCANCODE_W));
-  }
-  if (cfg_options.mouse || plat_touch_active()) {
-    float mouse_x, mouse_y, touch_x, touch_y;
-    plat_mouse_motion(&mouse_x, &mouse_y);
-    if (plat_touch_motion(&touch_x, &touch_y)) {
-      in->motion_x = touch_x;
-      in->motion_y = touch_y;
-    } else if (cfg_options.mouse) {
-      in->motion_x = mouse_x;
-      in->motion_y = mouse_y;
-    }
-  }
-}
-
-}  // namespace
-
 void game_move_shooter() {
   const int32_t old_x = game.shooter_x;
   int32_t& x = game.shooter_x;
   int32_t& y = game.shooter_y;
 
-  GameRecInputs in{};
-  read_movement(&in);
-  game_rec_move(&in);
-
+  const GameInputs& in = game_input;
   const int kx = in.key_x, ky = in.key_y;
   if (kx != 0 || ky != 0) {
     const int32_t step = fx(game.shooter_speed / 2);
@@ -167,17 +93,7 @@ void game_move_shooter() {
 }
 
 void game_fire() {
-  bool live = false;
-  if (game.attract_mode)
-    live = game_attract_trigger();
-  else if (!game_rec_playing())
-    live = plat_pad_face_held() || plat_touch_fire_held() || plat_key_held(SDL_SCANCODE_SPACE) ||
-           plat_key_held(SDL_SCANCODE_SELECT);
-  if (!game_rec_playing())
-    live = live || plat_key_held(SDL_SCANCODE_LCTRL) || plat_key_held(SDL_SCANCODE_RCTRL) ||
-           plat_mouse_held();
-  const bool trigger = game_rec_fire(live);
-  if (!trigger || game.shots_in_flight >= game.max_shots ||
+  if (!game_input.fire || game.shots_in_flight >= game.max_shots ||
       game.clock - game.last_shot_tick < game.shot_interval)
     return;
   GameObject* o = game_new_object(OBJ_SHOT);
@@ -202,7 +118,7 @@ void game_move_shot(GameObject* o) {
   int reach_count = 0;
   for (int i = 0; i < OBJECT_SLOTS; i++) {
     const GameObject& t = game_objects[i];
-    if (!t.active || !shootable(t.kind)) continue;
+    if (!t.active || !game_kind(t.kind).hit) continue;
     int w, h;
     game_shot_box(t.kind, &w, &h);
     if (game_boxes_overlap(sx, y_start - steps, 4, 12 + steps, fx_px(t.x), fx_px(t.y), w, h))
@@ -255,10 +171,8 @@ void game_shield_step() {
   const int sx = fx_px(game.shooter_x), sy = fx_px(game.shooter_y) - 5;
   const bool coins_pass = game_enh(ENH_SHIELD_COINS);
   for (GameObject& o : game_objects) {
-    if (!o.active || kind_is(o.kind, {OBJ_SHOT, OBJ_ICON, OBJ_SPLAT, OBJ_DIGIT, OBJ_DEBRIS,
-                                      OBJ_RICOCHET}))
-      continue;
-    if (o.kind == OBJ_COIN && coins_pass) continue;
+    const GameKind& k = game_kind(o.kind);
+    if (!o.active || (k.flags & GAME_KIND_PASSES_SHIELD) || (k.touched && coins_pass)) continue;
     int w, h;
     game_body_box(o.kind, &w, &h);
     if (game_boxes_overlap(fx_px(o.x), fx_px(o.y), w, h, sx, sy, 16, 16)) game_hit_object(&o);
@@ -276,10 +190,10 @@ bool game_shooter_collisions() {
     int w, h;
     game_body_box(o.kind, &w, &h);
     if (!game_boxes_overlap(fx_px(o.x), fx_px(o.y), w, h, sx, sy, 16, 16)) continue;
-    if (o.kind == OBJ_COIN) {
-      game_collect_coin(&o);
-    } else if (!kind_is(o.kind,
-                        {OBJ_SHOT, OBJ_ICON, OBJ_PSYCHE, OBJ_SPLAT, OBJ_DIGIT, OBJ_DEBRIS})) {
+    const GameKind& k = game_kind(o.kind);
+    if (k.touched) {
+      k.touched(&o);
+    } else if (k.flags & GAME_KIND_HARMS_SHOOTER) {
       game_kill_shooter();
       return false;
     }
@@ -313,17 +227,21 @@ void game_kill_shooter() {
   }
 }
 
-void game_death_step() {
-  if (!game.shooter_dead) return;
-  if (game.respawn_pending) {
-    for (const GameObject& o : game_objects)
-      if (o.active && o.kind == OBJ_ICON && o.state == ICON_RESPAWN) return;
-    game.respawn_pending = 0;
-    game.shooter_dead = 0;
-    return;
+void game_flash_step() {
+  if (game.flash_end_tick != 0 && game.clock > game.flash_end_tick) {
+    plat_set_palette(game_palette, true);
+    game.flash_end_tick = 0;
   }
-  if (game.clock - game.death_tick <= 180) return;
-  game_restore_field(145);
+}
+
+void game_await_respawn() {
+  for (const GameObject& o : game_objects)
+    if (o.active && o.kind == OBJ_ICON && o.state == ICON_RESPAWN) return;
+  game.respawn_pending = 0;
+  game.shooter_dead = 0;
+}
+
+void game_lose_life() {
   game.lives -= 1;
   game.multiplier = 1;
   game.psyche_end_tick = 0;
@@ -335,16 +253,25 @@ void game_death_step() {
   game.shooter_x = fx(208);
   game.shooter_y = fx(448);
   game_clear_start_area();
-  if (game.lives >= 0) {
-    game_start_wave();
-    if (music_on) snd_start_music();
-    if (game_enh(ENH_WEAPON_FLIES)) {
-      const int k = std::clamp(game.lives + 1, 1, 8);
-      if (game_launch_icon(ICON_RESPAWN, 0, fx(617 - 20 * k), fx(340), false)) {
-        game.respawn_pending = 1;
-        return;
-      }
+}
+
+void game_bring_back_shooter() {
+  if (game.lives >= 0 && game_enh(ENH_WEAPON_FLIES)) {
+    const int k = std::clamp(game.lives + 1, 1, 8);
+    if (game_launch_icon(ICON_RESPAWN, 0, fx(617 - 20 * k), fx(340), false)) {
+      game.respawn_pending = 1;
+      return;
     }
   }
   game.shooter_dead = 0;
+}
+
+void game_shooter_collects() {
+  const int sx = fx_px(game.shooter_x), sy = fx_px(game.shooter_y);
+  for (GameObject& o : game_objects) {
+    const GameKind& k = game_kind(o.kind);
+    if (o.active && k.touched &&
+        game_boxes_overlap(fx_px(o.x), fx_px(o.y), k.body_w, k.body_h, sx, sy, 16, 16))
+      k.touched(&o);
+  }
 }

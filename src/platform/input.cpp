@@ -140,6 +140,15 @@ void on_mouse_button(const SDL_MouseButtonEvent& e) {
   }
 }
 
+// The keys a text field edits with.
+constexpr int EDITING_KEYS[] = {SDL_SCANCODE_BACKSPACE, SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER,
+                                SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK};
+
+void queue_typed(int value) {
+  if (plat_input.typed_count < PLAT_TYPED_QUEUE)
+    plat_input.typed[plat_input.typed_count++] = (int16_t)value;
+}
+
 void on_text(const char* text) {
   for (const unsigned char* p = (const unsigned char*)text; p && *p; p++) {
     if (*p < 32) continue;
@@ -147,8 +156,8 @@ void on_text(const char* text) {
       drop_next_space = false;
       continue;
     }
-    if (plat_input.text_count >= PLAT_TEXT_QUEUE) break;
-    plat_input.text[plat_input.text_count++] = *p;
+    queue_typed(*p);
+    if (plat_input.text_count < PLAT_TEXT_QUEUE) plat_input.text[plat_input.text_count++] = *p;
   }
 }
 
@@ -162,6 +171,8 @@ void on_key_down(const SDL_KeyboardEvent& e) {
     if (e.scancode == SDL_SCANCODE_F11 && !e.repeat) count_press((int)e.scancode);
     return;
   }
+  for (int sc : EDITING_KEYS)
+    if ((int)e.scancode == sc) queue_typed(-sc);
   plat_input.key_latch = true;
   if (!e.repeat) plat_input.press_latch = true;
   if (!e.repeat) count_press((int)e.scancode);
@@ -315,9 +326,11 @@ void update_pointer_keys(Uint64 now) {
   if (!r.click) return;
   if (in.space) {
     // The Space's " " is queued already, or is still to come.
+    const bool queued = plat_input.typed_count > 0 && plat_input.typed[plat_input.typed_count - 1] == ' ';
+    if (queued) plat_input.typed_count--;
     if (plat_input.text_count > 0 && plat_input.text[plat_input.text_count - 1] == ' ')
       plat_input.text_count--;
-    else
+    else if (!queued)
       drop_next_space = true;
   }
   plat_input.click_latch = true;
@@ -377,8 +390,18 @@ bool plat_take_char(char* c) {
   return true;
 }
 
+bool plat_take_typed(int* typed) {
+  plat_pump_events();
+  if (plat_input.typed_count == 0) return false;
+  *typed = plat_input.typed[0];
+  plat_input.typed_count--;
+  std::memmove(plat_input.typed, plat_input.typed + 1, sizeof(int16_t) * (size_t)plat_input.typed_count);
+  return true;
+}
+
 void plat_clear_input() {
   plat_pump_events();
+  plat_input.typed_count = 0;
   plat_input.click_latch = false;
   plat_input.key_latch = false;
   plat_input.press_latch = false;

@@ -18,6 +18,7 @@
 #include "platform/pad.h"
 
 constexpr int PLAT_TEXT_QUEUE = 15;
+constexpr int PLAT_TYPED_QUEUE = 32;
 
 struct PlatInput {
   bool key_latch;
@@ -29,6 +30,10 @@ struct PlatInput {
   bool pause_toggle;
   uint8_t text[PLAT_TEXT_QUEUE];
   int text_count;
+  // What was typed into a text field, in the order it came: characters
+  // (1..255) and the editing keys as minus their scancode.
+  int16_t typed[PLAT_TYPED_QUEUE];
+  int typed_count;
   float rel_x, rel_y;  // relative motion sums, window points
   bool abs_tracking;   // hidden pointer tracked by position
   float prev_x, prev_y;
@@ -52,6 +57,12 @@ bool plat_take_press();
 bool plat_take_click(int* x, int* y);
 bool plat_take_click_any();
 bool plat_take_char(char* c);
+// The next of what was typed since the last plat_clear_input, in order:
+// a character (1..255), or one of the editing keys (Backspace, Return,
+// Enter, Escape, the back key) as minus its scancode, repeats included so
+// that a held Backspace goes on deleting. What the window takes (chords,
+// F11, F12) never comes here.
+bool plat_take_typed(int* typed);
 // Also drops the key presses not yet taken by plat_key_held.
 void plat_clear_input();
 // Whether the key is down, or was pressed since the last time this was asked

@@ -255,7 +255,7 @@ std::string checks_run(GameChecks* c) {
     if (x < a.x0 || x > a.x1 || y < a.y0 || y > a.y1) {
       char line[160];
       plat_format(line, sizeof line, "a %s left its area at (%d, %d) (slot %d)",
-                  GAME_KIND_NAMES[o.kind], x, y, i);
+                  game_kind(o.kind).name, x, y, i);
       return line;
     }
     if (o.kind == OBJ_SHOT) shots++;
