@@ -136,6 +136,7 @@ void write_options() {
     o.winh = p.h;
   }
   o.fullscreen = p.fullscreen;
+  cfg_apply_options();
   cfg_write_options(app_artwork_path);
   place_in_file = place_in_options();
 }

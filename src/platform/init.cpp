@@ -6,7 +6,6 @@
 #include "platform/input.h"
 #include "platform/pad.h"
 #include "platform/platform.h"
-#include "settings/options.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ bool plat_init(const char* title) {
   }
   if (!plat_video.audio_ok) SDL_Log("no audio (%s) - continuing silently", SDL_GetError());
 
-  if (!plat_open_window(title, cfg_options.maximize)) return false;
+  if (!plat_open_window(title, plat_settings.maximize)) return false;
   SDL_SetWindowMinimumSize(plat_video.window, SCREEN_W, SCREEN_H);
   plat_set_window_icon(plat_video.window);
 
@@ -89,7 +88,7 @@ bool plat_init(const char* title) {
   SDL_RaiseWindow(plat_video.window);
   SDL_SetWindowFocusable(plat_video.window, true);
   SDL_FlashWindow(plat_video.window, SDL_FLASH_BRIEFLY);
-  if (cfg_options.maximize) maximize_window();
+  if (plat_settings.maximize) maximize_window();
 
   const char* renderer_name = SDL_GetRendererName(plat_video.renderer);
   if (!plat_make_frame_textures(renderer_name && SDL_strcmp(renderer_name, "opengl") == 0

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "platform/platform.h"
-#include "settings/options.h"
 
 PlatVideo plat_video;
 
@@ -70,13 +69,12 @@ bool plat_open_window(const char* title, bool maximized) {
     }
     SDL_free(ids);
   }
-  const Options& opt = cfg_options;
-  const PlatWindowPlace saved = {opt.winx, opt.winy, opt.winw, opt.winh, opt.fullscreen};
+  const PlatWindowPlace saved = plat_settings.place;
   const PlatWindowOpening at = plat_window_opening(saved, usable, found, primary);
 
   SDL_WindowFlags flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY | SDL_WINDOW_HIDDEN;
   if (maximized) flags |= SDL_WINDOW_MAXIMIZED;
-  if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
+  if (saved.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
   const SDL_PropertiesID props = SDL_CreateProperties();
   SDL_SetStringProperty(props, SDL_PROP_WINDOW_CREATE_TITLE_STRING, title);
   SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_X_NUMBER,
