@@ -97,7 +97,8 @@ void draw_number(const OptionEntry& e, int y, const Ink& ink) {
   char text[160];
   const CfgOptionRow* r = e.setting == SET_OPTION && e.key ? cfg_option_row(e.key) : nullptr;
   if (!r || r->type != CFG_NUMBER) return;
-  plat_format(text, sizeof text, "%s:  %d%s", e.label, cfg_options.*r->number, r->percent ? "%" : "");
+  plat_format(text, sizeof text, "%s:  %d%s", e.label, cfg_options.*r->number,
+              r->percent ? "%" : "");
   const int w = gfx_draw_text(g, LABEL_X, y, text, ink.white, 0);
   gfx_draw_text(g, std::max(CLICK_TO_CHANGE_X, LABEL_X + w + GAP), y, "click to change", ink.grey,
                 0);

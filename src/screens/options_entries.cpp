@@ -29,11 +29,13 @@ constexpr CheatCode CHEAT_CODES[CFG_CHEATS] = {
 
 const OptionEntry GRAPHICS[] = {
     {OPT_HEADER, SET_NONE, nullptr, 0, "Scaling", nullptr},
-    {OPT_CHOICE, SET_OPTION, "scale", 0, "Whole numbers", "sharp pixels, black bars - what the game expects"},
+    {OPT_CHOICE, SET_OPTION, "scale", 0, "Whole numbers",
+     "sharp pixels, black bars - what the game expects"},
     {OPT_CHOICE, SET_OPTION, "scale", 1, "Fill the window", "no bars, uneven pixels"},
-    {OPT_TOGGLE, SET_OPTION, "maximize", 0, "Open maximized", "fill the screen on the way in, letterboxed"},
-    {OPT_NOTE, SET_NONE, nullptr, 0, "F11 or Alt+Enter toggles fullscreen, F12 saves a screenshot, at any time.",
-     nullptr},
+    {OPT_TOGGLE, SET_OPTION, "maximize", 0, "Open maximized",
+     "fill the screen on the way in, letterboxed"},
+    {OPT_NOTE, SET_NONE, nullptr, 0,
+     "F11 or Alt+Enter toggles fullscreen, F12 saves a screenshot, at any time.", nullptr},
 };
 
 const OptionEntry CONTROLS[] = {
@@ -41,7 +43,8 @@ const OptionEntry CONTROLS[] = {
     {OPT_TOGGLE, SET_OPTION, "mouse", 0, "Mouse", "move the shooter; the button fires"},
     {OPT_TOGGLE, SET_OPTION, "keyboard", 0, "Keyboard", "arrows or WASD; space or control fires"},
     {OPT_TOGGLE, SET_OPTION, "pad", 0, "Controller", nullptr},
-    {OPT_TOGGLE, SET_OPTION, "touch", 0, "Touch controls", "a stick, fire, pause and back on a touch screen"},
+    {OPT_TOGGLE, SET_OPTION, "touch", 0, "Touch controls",
+     "a stick, fire, pause and back on a touch screen"},
     {OPT_TOGGLE, SET_OPTION, "mouseabs", 0, "Track the pointer directly",
      "for virtual machines and remote desktops, where mouse movement comes out jerky"},
     {OPT_NUMBER, SET_OPTION, "mousespeed", 0, "Mouse speed", nullptr},
@@ -57,7 +60,8 @@ const OptionEntry ENHANCEMENTS[] = {
      "the icon arcs from the coin over to the score panel"},
     {OPT_TOGGLE, SET_OPTION, "enh", 1, "Weapon box animates",
      "the shield spins, the spare shooters turn, a slot flashes as it ends"},
-    {OPT_TOGGLE, SET_OPTION, "enh", 2, "Attract mode", "the game plays itself if the title is left alone"},
+    {OPT_TOGGLE, SET_OPTION, "enh", 2, "Attract mode",
+     "the game plays itself if the title is left alone"},
     {OPT_TOGGLE, SET_OPTION, "enh", 3, "No screen flashing",
      "keeps the psychedelic mushroom's colour cycling off"},
     {OPT_TOGGLE, SET_OPTION, "enh", 4, "Coins count during the tally",
@@ -74,10 +78,12 @@ const OptionEntry ENHANCEMENTS[] = {
 const OptionEntry DEBUG[] = {
     {OPT_HEADER, SET_NONE, nullptr, 0, "Spawning", nullptr},
     {OPT_TOGGLE, SET_OPTION, "debug", 0, "Spawn keys", "the function keys call things up in play"},
-    {OPT_NOTE, SET_NONE, nullptr, 0, "F1 flea, F2 Pelko, F3 Trovik, F4 the UFO, F5 a coin,", nullptr},
-    {OPT_NOTE, SET_NONE, nullptr, 0, "F6 a multiplier tile, F7 a psychedelic shroom, F8 an uprooted one.",
+    {OPT_NOTE, SET_NONE, nullptr, 0, "F1 flea, F2 Pelko, F3 Trovik, F4 the UFO, F5 a coin,",
      nullptr},
-    {OPT_NOTE, SET_NONE, nullptr, 0, "Each one arrives at the top of the field and behaves as it", nullptr},
+    {OPT_NOTE, SET_NONE, nullptr, 0,
+     "F6 a multiplier tile, F7 a psychedelic shroom, F8 an uprooted one.", nullptr},
+    {OPT_NOTE, SET_NONE, nullptr, 0, "Each one arrives at the top of the field and behaves as it",
+     nullptr},
     {OPT_NOTE, SET_NONE, nullptr, 0, "normally would.", nullptr},
 };
 
@@ -88,8 +94,10 @@ int assets_entries(OptionEntry* out, int capacity) {
     if (n < capacity) out[n++] = e;
   };
   add({OPT_HEADER, SET_NONE, nullptr, 0, "Artwork and sound", nullptr});
-  for (int p = 0; p < PACK_COUNT; p++) add({OPT_CHOICE, SET_PACK, nullptr, p, PACK_TITLES[p], PACK_NOTES[p]});
-  add({OPT_HEADER, SET_NONE, nullptr, 0, "Cheats", "any but WAFTLE and DRAVELS forfeit the high score"});
+  for (int p = 0; p < PACK_COUNT; p++)
+    add({OPT_CHOICE, SET_PACK, nullptr, p, PACK_TITLES[p], PACK_NOTES[p]});
+  add({OPT_HEADER, SET_NONE, nullptr, 0, "Cheats",
+       "any but WAFTLE and DRAVELS forfeit the high score"});
   for (int c = 0; c < CFG_CHEATS; c++)
     add({OPT_TOGGLE, SET_OPTION, "cheat", c, CHEAT_CODES[c].code, CHEAT_CODES[c].what});
   return n;
@@ -118,12 +126,18 @@ bool* flag_of(const CfgOptionRow& r, int index) {
 
 int ui_options_entries(int tab, OptionEntry* entries, int capacity) {
   switch (tab) {
-    case 0: return copy_entries(GRAPHICS, (int)SDL_arraysize(GRAPHICS), entries, capacity);
-    case 1: return copy_entries(CONTROLS, (int)SDL_arraysize(CONTROLS), entries, capacity);
-    case 2: return assets_entries(entries, capacity);
-    case 3: return copy_entries(ENHANCEMENTS, (int)SDL_arraysize(ENHANCEMENTS), entries, capacity);
-    case 4: return copy_entries(DEBUG, (int)SDL_arraysize(DEBUG), entries, capacity);
-    default: return 0;
+    case 0:
+      return copy_entries(GRAPHICS, (int)SDL_arraysize(GRAPHICS), entries, capacity);
+    case 1:
+      return copy_entries(CONTROLS, (int)SDL_arraysize(CONTROLS), entries, capacity);
+    case 2:
+      return assets_entries(entries, capacity);
+    case 3:
+      return copy_entries(ENHANCEMENTS, (int)SDL_arraysize(ENHANCEMENTS), entries, capacity);
+    case 4:
+      return copy_entries(DEBUG, (int)SDL_arraysize(DEBUG), entries, capacity);
+    default:
+      return 0;
   }
 }
 
@@ -132,12 +146,14 @@ bool ui_option_is_on(const OptionEntry& e) {
   const CfgOptionRow* r = option_row(e);
   if (!r) return false;
   switch (e.kind) {
-    case OPT_CHOICE: return r->type == CFG_NUMBER && cfg_options.*r->number == e.index;
+    case OPT_CHOICE:
+      return r->type == CFG_NUMBER && cfg_options.*r->number == e.index;
     case OPT_TOGGLE: {
       const bool* flag = flag_of(*r, e.index);
       return flag && *flag;
     }
-    default: return false;  // numbers, headers and notes are never "on"
+    default:
+      return false;  // numbers, headers and notes are never "on"
   }
 }
 
@@ -159,7 +175,8 @@ void ui_option_change(const OptionEntry& e) {
       if (r->type == CFG_NUMBER)
         cfg_options.*r->number = cfg_option_next(r->walk, cfg_options.*r->number);
       break;
-    default: return;
+    default:
+      return;
   }
   cfg_apply_options();
 }

@@ -22,21 +22,52 @@ const bool ENH_INITIALS[CFG_ENHANCEMENTS] = {true, true, true, false, true, true
 
 constexpr CfgOptionWalk NO_WALK = {0, 0, 0, nullptr, 0};
 
+constexpr CfgOptionRow row(const char* key, CfgOptionType type) {
+  CfgOptionRow r{};
+  r.key = key;
+  r.type = type;
+  r.outside = CFG_OUTSIDE_DEFAULT;
+  r.walk = NO_WALK;
+  return r;
+}
+
 constexpr CfgOptionRow flag(const char* key, bool Options::*member, bool initial) {
-  return {key, CFG_FLAG, member, nullptr, nullptr, 0, initial ? 1 : 0, nullptr,
-          0,   1,        CFG_OUTSIDE_DEFAULT, NO_WALK, false};
+  CfgOptionRow r = row(key, CFG_FLAG);
+  r.flag = member;
+  r.initial = initial ? 1 : 0;
+  return r;
 }
 
 constexpr CfgOptionRow number(const char* key, int Options::*member, int initial, int least,
-                              int most, CfgOutside outside, CfgOptionWalk walk, bool percent) {
-  return {key, CFG_NUMBER, nullptr, member, nullptr, 0, initial, nullptr,
-          least, most, outside, walk, percent};
+                              int most, CfgOutside outside, CfgOptionWalk walk = NO_WALK,
+                              bool percent = false) {
+  CfgOptionRow r = row(key, CFG_NUMBER);
+  r.number = member;
+  r.initial = initial;
+  r.least = least;
+  r.most = most;
+  r.outside = outside;
+  r.walk = walk;
+  r.percent = percent;
+  return r;
 }
 
 constexpr CfgOptionRow flags(const char* key, bool* (*member)(Options&), int count,
                              const bool* initials) {
-  return {key, CFG_FLAGS, nullptr, nullptr, member, count, 0, initials,
-          0,   1,         CFG_OUTSIDE_DEFAULT, NO_WALK, false};
+  CfgOptionRow r = row(key, CFG_FLAGS);
+  r.flags = member;
+  r.count = count;
+  r.initials = initials;
+  return r;
+}
+
+// The pack: 1..3 selects one; 0 (the game as it shipped) is never read.
+constexpr CfgOptionRow pack(const char* key) {
+  CfgOptionRow r = row(key, CFG_PACK);
+  r.least = 1;
+  r.most = 3;
+  r.outside = CFG_OUTSIDE_KEEP;
+  return r;
 }
 
 bool* cheats(Options& o) { return o.cheat; }
@@ -48,18 +79,16 @@ bool* enhancements(Options& o) { return o.enh; }
 // range take the default, or leave the value as it was (KEEP); the dialog
 // walks the dead zone through 5..50 only, although a file may set 0..90.
 const CfgOptionRow CFG_OPTION_ROWS[CFG_OPTION_ROW_COUNT] = {
-    number("scale", &Options::scale, 0, 0, 1, CFG_OUTSIDE_DEFAULT, NO_WALK, false),
+    number("scale", &Options::scale, 0, 0, 1, CFG_OUTSIDE_DEFAULT),
     flag("mouse", &Options::mouse, true),
     flag("keyboard", &Options::keyboard, true),
     flag("pad", &Options::pad, true),
     number("deadzone", &Options::deadzone, 25, 0, 90, CFG_OUTSIDE_DEFAULT, {5, 5, 50, nullptr, 0},
            true),
-    {"pack", CFG_PACK, nullptr, nullptr, nullptr, 0, 0, nullptr, 1, 3, CFG_OUTSIDE_KEEP, NO_WALK,
-     false},
+    pack("pack"),
     flag("debug", &Options::debug, false),
     flag("maximize", &Options::maximize, false),
-    number("startwave", &Options::startwave, 1, 1, 30, CFG_OUTSIDE_DEFAULT, {1, 1, 30, nullptr, 0},
-           false),
+    number("startwave", &Options::startwave, 1, 1, 30, CFG_OUTSIDE_DEFAULT, {1, 1, 30, nullptr, 0}),
     flag("mouseabs", &Options::mouseabs, false),
     number("mousespeed", &Options::mousespeed, 100, 25, 1600, CFG_OUTSIDE_KEEP,
            {0, 0, 0, CFG_MOUSE_SPEED_STEPS, CFG_MOUSE_SPEED_STEP_COUNT}, true),
@@ -69,13 +98,11 @@ const CfgOptionRow CFG_OPTION_ROWS[CFG_OPTION_ROW_COUNT] = {
     // A side the window cannot have (smaller than the screen, or absurd)
     // leaves that side unsaved.
     number("winx", &Options::winx, 0, -CFG_WINDOW_POSITION_MAX, CFG_WINDOW_POSITION_MAX,
-           CFG_OUTSIDE_KEEP, NO_WALK, false),
+           CFG_OUTSIDE_KEEP),
     number("winy", &Options::winy, 0, -CFG_WINDOW_POSITION_MAX, CFG_WINDOW_POSITION_MAX,
-           CFG_OUTSIDE_KEEP, NO_WALK, false),
-    number("winw", &Options::winw, 0, SCREEN_W, CFG_WINDOW_SIDE_MAX, CFG_OUTSIDE_DEFAULT, NO_WALK,
-           false),
-    number("winh", &Options::winh, 0, SCREEN_H, CFG_WINDOW_SIDE_MAX, CFG_OUTSIDE_DEFAULT, NO_WALK,
-           false),
+           CFG_OUTSIDE_KEEP),
+    number("winw", &Options::winw, 0, SCREEN_W, CFG_WINDOW_SIDE_MAX, CFG_OUTSIDE_DEFAULT),
+    number("winh", &Options::winh, 0, SCREEN_H, CFG_WINDOW_SIDE_MAX, CFG_OUTSIDE_DEFAULT),
     flag("fullscreen", &Options::fullscreen, false),
 };
 
@@ -99,12 +126,17 @@ Options cfg_default_options() {
   Options o{};
   for (const CfgOptionRow& r : CFG_OPTION_ROWS) {
     switch (r.type) {
-      case CFG_FLAG: o.*r.flag = r.initial != 0; break;
-      case CFG_NUMBER: o.*r.number = r.initial; break;
+      case CFG_FLAG:
+        o.*r.flag = r.initial != 0;
+        break;
+      case CFG_NUMBER:
+        o.*r.number = r.initial;
+        break;
       case CFG_FLAGS:
         for (int i = 0; i < r.count; i++) r.flags(o)[i] = r.initials && r.initials[i];
         break;
-      case CFG_PACK: break;
+      case CFG_PACK:
+        break;
     }
   }
   return o;
@@ -120,7 +152,9 @@ namespace {
 void apply_row(const CfgOptionRow& r, TextScan* s, int32_t value) {
   Options& o = cfg_options;
   switch (r.type) {
-    case CFG_FLAG: o.*r.flag = value != 0; break;
+    case CFG_FLAG:
+      o.*r.flag = value != 0;
+      break;
     case CFG_NUMBER:
       if (value >= r.least && value <= r.most)
         o.*r.number = value;
@@ -186,9 +220,15 @@ size_t cfg_options_text(const Options& given, int pack, char* out, size_t size) 
   size_t n = 0;
   for (const CfgOptionRow& r : CFG_OPTION_ROWS) {
     switch (r.type) {
-      case CFG_FLAG: n += plat_format(out + n, size - n, "%s %d\n", r.key, o.*r.flag ? 1 : 0); break;
-      case CFG_NUMBER: n += plat_format(out + n, size - n, "%s %d\n", r.key, o.*r.number); break;
-      case CFG_PACK: n += plat_format(out + n, size - n, "%s %d\n", r.key, pack); break;
+      case CFG_FLAG:
+        n += plat_format(out + n, size - n, "%s %d\n", r.key, o.*r.flag ? 1 : 0);
+        break;
+      case CFG_NUMBER:
+        n += plat_format(out + n, size - n, "%s %d\n", r.key, o.*r.number);
+        break;
+      case CFG_PACK:
+        n += plat_format(out + n, size - n, "%s %d\n", r.key, pack);
+        break;
       case CFG_FLAGS:
         for (int i = 0; i < r.count; i++)
           n += plat_format(out + n, size - n, "%s %d %d\n", r.key, i, r.flags(o)[i] ? 1 : 0);
