@@ -4,6 +4,7 @@
 
 #include "platform/icon.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/pad.h"
 #include "platform/platform.h"
 
@@ -59,7 +60,7 @@ bool plat_init(const char* title) {
   SDL_SetHint(SDL_HINT_MOUSE_EMULATE_WARP_WITH_RELATIVE, "0");
 
   if (!SDL_Init(SDL_INIT_VIDEO)) {
-    SDL_Log("SDL_Init failed: %s", SDL_GetError());
+    plat_log("SDL_Init failed: %s", SDL_GetError());
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMEPAD)) plat_open_pad();
@@ -69,10 +70,10 @@ bool plat_init(const char* title) {
     plat_video.audio_device = SDL_OpenAudioDevice(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, nullptr);
     if (plat_video.audio_device == 0) {
       plat_video.audio_ok = false;
-      SDL_Log("no audio device (%s)", SDL_GetError());
+      plat_log("no audio device (%s)", SDL_GetError());
     }
   }
-  if (!plat_video.audio_ok) SDL_Log("no audio (%s) - continuing silently", SDL_GetError());
+  if (!plat_video.audio_ok) plat_log("no audio (%s) - continuing silently", SDL_GetError());
 
   if (!plat_open_window(title, plat_settings.maximize)) return false;
   SDL_SetWindowMinimumSize(plat_video.window, SCREEN_W, SCREEN_H);
@@ -96,7 +97,7 @@ bool plat_init(const char* title) {
                                     : SDL_PIXELFORMAT_ARGB8888)) {
     // Without the screen texture nothing can be shown; treat it like a
     // window that could not be made.
-    SDL_Log("window creation failed: %s", SDL_GetError());
+    plat_log("window creation failed: %s", SDL_GetError());
     return false;
   }
   return true;

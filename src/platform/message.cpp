@@ -5,11 +5,12 @@
 
 #include <cstring>
 
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 
 bool plat_message(const char* title, const char* text) {
-  SDL_Log("%s: %s", title, text);
+  plat_log("%s: %s", title, text);
   // Some systems' boxes (SDL's own on X11) never wrap: one long line makes
   // a box wider than the screen, its text cut off at the edge.
   const char* shown = text ? text : "";

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/log.h"
 #include "platform/platform.h"
 
 PlatVideo plat_video;
@@ -88,7 +89,7 @@ bool plat_open_window(const char* title, bool maximized) {
   SDL_DestroyProperties(props);
   if (plat_video.window) plat_video.renderer = SDL_CreateRenderer(plat_video.window, nullptr);
   if (!plat_video.renderer) {
-    SDL_Log("window creation failed: %s", SDL_GetError());
+    plat_log("window creation failed: %s", SDL_GetError());
     return false;
   }
   // The place to come back to from fullscreen or maximized, and to keep.
