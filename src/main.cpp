@@ -14,7 +14,12 @@ int run(int argc, char* argv[]) {
   // A program built for installing never writes beside itself, and its
   // messages name what the package installs.
   art_places.installed = true;
+#endif
+#if defined(VORPANE_INSTALLED_EXTRACT_TOOL)
   setup_shipped = {VORPANE_INSTALLED_EXTRACT_TOOL, "the manual page vorpane(6)"};
+#elif defined(__EMSCRIPTEN__)
+  // The page ships no tools: the desktop game's are the way round.
+  setup_shipped = {"the desktop game's extract_assets", "the desktop game's README"};
 #endif
   return SDL_RunApp(argc, argv, app_main, nullptr);
 }

@@ -302,8 +302,9 @@ TEST_F(Input, FocusLossDropsHeldButtons) {
   EXPECT_FALSE(plat_key_held(SDL_SCANCODE_ESCAPE));
 }
 
-// Losing focus or being minimised pauses a game in play (and never resumes
-// one already paused); outside play, and so in a demonstration, it does not.
+// Losing focus, being minimised or hidden (a browser's tab put behind
+// another) pauses a game in play (and never resumes one already paused);
+// outside play, and so in a demonstration, it does not.
 TEST_F(Input, FocusLossAndMinimisingPauseAGameInPlay) {
   const struct {
     SDL_EventType type;
@@ -311,7 +312,8 @@ TEST_F(Input, FocusLossAndMinimisingPauseAGameInPlay) {
   } cases[] = {
       {SDL_EVENT_WINDOW_FOCUS_LOST, true, false, true}, {SDL_EVENT_WINDOW_MINIMIZED, true, false, true},
       {SDL_EVENT_WINDOW_FOCUS_LOST, true, true, true},  {SDL_EVENT_WINDOW_FOCUS_LOST, false, false, false},
-      {SDL_EVENT_WINDOW_MINIMIZED, false, false, false},
+      {SDL_EVENT_WINDOW_MINIMIZED, false, false, false}, {SDL_EVENT_WINDOW_HIDDEN, true, false, true},
+      {SDL_EVENT_WINDOW_HIDDEN, true, true, true},        {SDL_EVENT_WINDOW_HIDDEN, false, false, false},
   };
   for (const auto& c : cases) {
     plat_set_touch_play(c.play);

@@ -8,6 +8,7 @@
 //     folder picker and the in-game browser in turn. A zip that cannot be
 //     made into artwork, or a folder without it, is explained and the next
 //     way asks; the browser asks again until the player gives up there.
+// In a browser, 2 and 3 are the page's: the player gives the download there.
 // A folder reached through the setup screens or a picker is remembered in
 // assets-path.txt; the guessed folder never is (it was found without help).
 #include "app/discovery.h"
@@ -15,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/message.h"
 #include "platform/path.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "settings/artwork.h"
 #include "settings/location.h"
@@ -91,6 +93,35 @@ bool answer_loads(bool is_zip) {
   return false;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a browser the page around the game is where the player gives the
+// download (its file chooser, a zip dropped on it, its stand-in button): the
+// game asks with its message page until one comes, then goes on as with a
+// download it found itself. There is no other way to ask, so it asks until
+// the player closes the page.
+void page_route() {
+  plat_page_asking(true);
+  for (;;) {
+    if (!plat_page_has_download())
+      setup_message("Where is your copy of Vorpane?",
+                    "This page does not include the game's artwork, fonts or sounds - they are "
+                    "Brindlex Software's. Choose the Vorpane 1.0.3 zip you downloaded with the "
+                    "button under the game, or drop it on the page, and the game will make its "
+                    "own from it. Or play with the stand-in artwork this project drew.");
+    if (!plat_page_take_download(app_scratch_path, sizeof app_scratch_path)) {
+      plat_wait_ms(16);
+      continue;
+    }
+    plat_log("vorpane: the page gave '%s'", app_scratch_path);
+    if (setup_confirm_zip(app_scratch_path) && make_from(app_scratch_path) &&
+        art_load_all(app_artwork_path))
+      break;
+  }
+  plat_page_asking(false);
+  art_remember_folder(app_artwork_path);
+}
+#endif
+
 }  // namespace
 
 AppAskRoutes app_ask_routes = {plat_pick_zip, setup_pick_folder, setup_browse};
@@ -130,6 +161,10 @@ void app_discover_artwork(const char* guess) {
     art_remember_folder(app_artwork_path);
     return;
   }
+#ifdef __EMSCRIPTEN__
+  page_route();
+  return;
+#endif
 
   plat_log("no artwork in '%s' - asking", guessed);
   char text[400];

@@ -12,8 +12,15 @@ constexpr uint64_t NS_PER_MS = 1000000;
 // With a gamepad open SDL learns of its buttons only by looking, and while
 // it waits for events it looks every millisecond; the waits then look for
 // themselves at this pace instead. A press is never lost (the system keeps
-// it until it is read), only read up to this late.
+// it until it is read), only read up to this late. A browser has no wait
+// for events that gives the page its turn, so there the waits always look
+// for themselves, each sleep a return to the browser.
 constexpr uint64_t PAD_LOOK_NS = 8 * NS_PER_MS;
+#ifdef __EMSCRIPTEN__
+constexpr bool WAIT_FOR_EVENTS = false;
+#else
+constexpr bool WAIT_FOR_EVENTS = true;
+#endif
 
 void simulated_step() {
   plat_clock.sim_now += 1;
@@ -36,6 +43,7 @@ void plat_delay_ms(uint32_t ms) {
     if (plat_clock.on_sleep) plat_clock.on_sleep(plat_clock.sim_now);
   } else {
     SDL_Delay(ms);
+    plat_clock.slept_ns = SDL_GetTicksNS();
   }
 }
 
@@ -49,6 +57,7 @@ void plat_sleep_until_ns(uint64_t moment) {
   // and waking early to spin the rest bought nothing for its cost.
   const uint64_t now = SDL_GetTicksNS();
   if (now < moment) SDL_DelayNS(moment - now);
+  plat_clock.slept_ns = SDL_GetTicksNS();
 }
 
 bool plat_sleep_until_event_ns(uint64_t moment) {
@@ -65,12 +74,16 @@ bool plat_sleep_until_event_ns(uint64_t moment) {
     // SDL waits in whole milliseconds: rounded up, the wait ends at the
     // moment or within a millisecond after it.
     const uint64_t left = moment - now;
-    if (!plat_pad())
-      return SDL_WaitEventTimeout(nullptr, (Sint32)SDL_min((left + NS_PER_MS - 1) / NS_PER_MS,
-                                                            (uint64_t)SDL_MAX_SINT32));
+    if (WAIT_FOR_EVENTS && !plat_pad()) {
+      const bool got = SDL_WaitEventTimeout(
+          nullptr, (Sint32)SDL_min((left + NS_PER_MS - 1) / NS_PER_MS, (uint64_t)SDL_MAX_SINT32));
+      plat_clock.slept_ns = SDL_GetTicksNS();
+      return got;
+    }
     SDL_PumpEvents();
     if (event_waiting()) return true;
     SDL_DelayNS(SDL_min(left, PAD_LOOK_NS));
+    plat_clock.slept_ns = SDL_GetTicksNS();
   }
 }
 

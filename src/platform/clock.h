@@ -19,6 +19,9 @@ struct PlatClock {
   // While simulated, called after every sleep with the new time, so that a
   // test or a tool can play input into a screen's loop at chosen moments.
   void (*on_sleep)(uint64_t now);
+  // When the real clock last slept (SDL_GetTicksNS): in a browser each
+  // sleep is the page's turn to show what was drawn (platform/page.h).
+  uint64_t slept_ns;
 };
 extern PlatClock plat_clock;
 

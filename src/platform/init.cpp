@@ -76,7 +76,11 @@ bool plat_init(const char* title) {
   if (!plat_video.audio_ok) plat_log("no audio (%s) - continuing silently", SDL_GetError());
 
   if (!plat_open_window(title, plat_settings.maximize)) return false;
+#ifndef __EMSCRIPTEN__
+  // In a browser the page sizes the canvas, smaller than the screen on a
+  // phone; a minimum would give it a drawing buffer of another size.
   SDL_SetWindowMinimumSize(plat_video.window, SCREEN_W, SCREEN_H);
+#endif
   plat_set_window_icon(plat_video.window);
 
   plat_video.phone = phone_from_environment();

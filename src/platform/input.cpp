@@ -210,6 +210,7 @@ void on_event(const SDL_Event& e) {
       break;
     case SDL_EVENT_WINDOW_FOCUS_LOST:
     case SDL_EVENT_WINDOW_MINIMIZED:
+    case SDL_EVENT_WINDOW_HIDDEN:  // also a browser's tab put in the background
       // The releases of keys held into Alt+Tab go to another window.
       std::memset(&chords, 0, sizeof chords);
       plat_input.held_buttons = 0;

@@ -11,6 +11,11 @@
 
 bool plat_message(const char* title, const char* text) {
   plat_log("%s: %s", title, text);
+#ifdef __EMSCRIPTEN__
+  // A browser's only box is alert(), which holds up the whole page: the
+  // game draws its own message page instead.
+  return false;
+#else
   // Some systems' boxes (SDL's own on X11) never wrap: one long line makes
   // a box wider than the screen, its text cut off at the edge.
   const char* shown = text ? text : "";
@@ -26,4 +31,5 @@ bool plat_message(const char* title, const char* text) {
       SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title, shown, plat_video.window);
   SDL_free(wrapped);
   return ok;
+#endif
 }

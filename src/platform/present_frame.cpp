@@ -42,6 +42,7 @@
 #include "gfx/bitmap.h"
 #include "platform/input.h"
 #include "platform/layout.h"
+#include "platform/page.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
 #include "platform/screenshot.h"
@@ -285,6 +286,7 @@ void plat_present_frame() {
   if (key.note[0]) draw_note(l, ow, key.note);
   SDL_RenderPresent(plat_video.renderer);
   present.presents++;
+  plat_page_turn();
 }
 
 void plat_present_invalidate() { shown.valid = false; }

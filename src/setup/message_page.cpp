@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/message.h"
+#include "platform/page.h"
 #include "platform/pad.h"
 #include "platform/platform.h"
 #include "platform/text.h"
@@ -47,6 +48,9 @@ void draw_page(const char* title, const SetupWrappedText& text) {
 }  // namespace
 
 bool setup_message_dismissed(uint64_t shown_at) {
+  // A download handed over by the page around the game (in a browser)
+  // answers the question the page asked.
+  if (plat_page_has_download()) return true;
   char c;
   if (plat_take_char(&c)) return true;
   if (plat_take_click(nullptr, nullptr)) return true;

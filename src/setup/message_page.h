@@ -29,7 +29,8 @@ void setup_wrap_message(const char* text, SetupWrappedText* out);
 
 // Logs "title: text", then shows it until the player dismisses it.
 void setup_message(const char* title, const char* text);
-// Whether the drawn page is dismissed now (it pumps): a typed character or
+// Whether the drawn page is dismissed now (it pumps): a download handed
+// over by the page around the game (platform/page.h), a typed character or
 // a click (each taken), a controller face button or Start, Return, Escape
 // (or back, the middle button, the touch back button), Space or Q held, or
 // more than two minutes since shown_at. Arrow keys do not count.
