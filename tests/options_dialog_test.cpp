@@ -131,6 +131,43 @@ TEST(OptionRows, EveryToggleFlipsOneSettingAndBackAndChoicesSelect) {
   EXPECT_FALSE(ui_option_is_on(row(0, "Whole numbers")));
 }
 
+// A row that names a key the table lacks, or a key of the wrong kind,
+// would be a row that does nothing: every named key is a row of the table,
+// toggles name flags (a numbered flag within its count), numbers name a
+// number with a walk, choices a number whose range holds the choice.
+TEST(OptionRows, EveryRowNamesAnOptionOfItsKind) {
+  int named = 0;
+  for (int tab = 0; tab < OPTION_TAB_COUNT; tab++)
+    for (const OptionEntry& e : tab_entries(tab)) {
+      SCOPED_TRACE(e.label);
+      const bool clickable = e.kind == OPT_CHOICE || e.kind == OPT_TOGGLE || e.kind == OPT_NUMBER;
+      EXPECT_EQ(clickable, e.setting != SET_NONE);
+      if (e.setting != SET_OPTION) {
+        EXPECT_EQ(e.key, nullptr);
+        continue;
+      }
+      ASSERT_NE(e.key, nullptr);
+      const CfgOptionRow* r = cfg_option_row(e.key);
+      ASSERT_NE(r, nullptr) << e.key;
+      named++;
+      switch (e.kind) {
+        case OPT_TOGGLE:
+          EXPECT_TRUE(r->type == CFG_FLAG || (r->type == CFG_FLAGS && e.index < r->count));
+          break;
+        case OPT_NUMBER:
+          EXPECT_EQ(r->type, CFG_NUMBER);
+          EXPECT_TRUE(r->walk.step > 0 || r->walk.step_count > 0);
+          break;
+        case OPT_CHOICE:
+          EXPECT_EQ(r->type, CFG_NUMBER);
+          EXPECT_TRUE(e.index >= r->least && e.index <= r->most);
+          break;
+        default: ADD_FAILURE() << "a header or note names a key";
+      }
+    }
+  EXPECT_GT(named, 0);
+}
+
 TEST(OptionRows, DevicesAndNumberedFlagsAreTheRightOnes) {
   cfg_options = cfg_default_options();
   ui_option_change(row(1, "Controller"));

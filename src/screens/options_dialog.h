@@ -10,17 +10,16 @@ enum OptionKind { OPT_CHOICE = 0, OPT_TOGGLE = 1, OPT_NUMBER = 2, OPT_HEADER = 3
 // Which setting a row shows and changes.
 enum OptionSetting {
   SET_NONE = 0,
-  SET_OPTION = 1,       // the option of key (settings/options.h): a toggle flips
-                        // it, a number walks, a choice sets it to index
-  SET_PACK = 2,         // art_set_pack(index)
-  SET_CHEAT = 3,        // cheat number index
-  SET_ENHANCEMENT = 4,  // enhancement number index
+  SET_OPTION = 1,  // the option of key (settings/options.h): a toggle flips it
+                   // (numbered flags: flag index), a number takes its next
+                   // step, a choice sets it to index
+  SET_PACK = 2,    // art_set_pack(index)
 };
 
 struct OptionEntry {
   int kind;         // OptionKind
   int setting;      // OptionSetting
-  const char* key;  // SET_OPTION: the key in options.txt; else null
+  const char* key;  // SET_OPTION: its key in options.txt; else null
   int index;
   const char* label;
   const char* description;  // or null

@@ -126,18 +126,12 @@ bool* flag_of(const CfgOptionRow& r, int index) {
 
 int ui_options_entries(int tab, OptionEntry* entries, int capacity) {
   switch (tab) {
-    case 0:
-      return copy_entries(GRAPHICS, (int)SDL_arraysize(GRAPHICS), entries, capacity);
-    case 1:
-      return copy_entries(CONTROLS, (int)SDL_arraysize(CONTROLS), entries, capacity);
-    case 2:
-      return assets_entries(entries, capacity);
-    case 3:
-      return copy_entries(ENHANCEMENTS, (int)SDL_arraysize(ENHANCEMENTS), entries, capacity);
-    case 4:
-      return copy_entries(DEBUG, (int)SDL_arraysize(DEBUG), entries, capacity);
-    default:
-      return 0;
+    case 0: return copy_entries(GRAPHICS, (int)SDL_arraysize(GRAPHICS), entries, capacity);
+    case 1: return copy_entries(CONTROLS, (int)SDL_arraysize(CONTROLS), entries, capacity);
+    case 2: return assets_entries(entries, capacity);
+    case 3: return copy_entries(ENHANCEMENTS, (int)SDL_arraysize(ENHANCEMENTS), entries, capacity);
+    case 4: return copy_entries(DEBUG, (int)SDL_arraysize(DEBUG), entries, capacity);
+    default: return 0;
   }
 }
 

@@ -215,7 +215,10 @@ void cfg_read_options(const char* folder) {
   cfg_apply_options();
 }
 
-size_t cfg_options_text(const Options& given, int pack, char* out, size_t size) {
+namespace {
+
+// The file's text: a line per row, a line per flag of numbered flags.
+size_t options_text(const Options& given, int pack_number, char* out, size_t size) {
   Options o = given;
   size_t n = 0;
   for (const CfgOptionRow& r : CFG_OPTION_ROWS) {
@@ -227,7 +230,7 @@ size_t cfg_options_text(const Options& given, int pack, char* out, size_t size) 
         n += plat_format(out + n, size - n, "%s %d\n", r.key, o.*r.number);
         break;
       case CFG_PACK:
-        n += plat_format(out + n, size - n, "%s %d\n", r.key, pack);
+        n += plat_format(out + n, size - n, "%s %d\n", r.key, pack_number);
         break;
       case CFG_FLAGS:
         for (int i = 0; i < r.count; i++)
@@ -238,9 +241,11 @@ size_t cfg_options_text(const Options& given, int pack, char* out, size_t size) 
   return n;
 }
 
+}  // namespace
+
 void cfg_write_options(const char* folder) {
   char text[1024];
-  const size_t n = cfg_options_text(cfg_options, art_pack, text, sizeof text);
+  const size_t n = options_text(cfg_options, art_pack, text, sizeof text);
   char path[PLAT_PATH_BYTES];
   if (plat_join_path(path, folder, "options.txt")) cfg_replace_file(path, text, n);
 }

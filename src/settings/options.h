@@ -14,7 +14,6 @@
 // the options dialog, an entry naming the key (screens/options_entries.cpp).
 // A setting the platform uses also goes into cfg_platform_settings.
 #pragma once
-#include <cstddef>
 
 struct PlatSettings;
 
@@ -101,9 +100,6 @@ Options cfg_default_options();
 // art_pack), then hands the platform its part.
 void cfg_read_options(const char* folder);
 void cfg_write_options(const char* folder);
-// The text cfg_write_options writes for o and a pack, into out (1024
-// bytes are room for every row); its length.
-size_t cfg_options_text(const Options& o, int pack, char* out, size_t size);
 
 // What the platform uses of a set of options.
 PlatSettings cfg_platform_settings(const Options& o);
