@@ -44,5 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (o.scale < 0 || o.scale > 1 || o.mousespeed < 25 || o.mousespeed > 1600 || o.deadzone < 0 ||
       o.deadzone > 90 || o.startwave < 1 || o.startwave > 30 || !cfg_options_read_once)
     std::abort();
+  // Every number, the window's place included, is in its range or at its
+  // default (an unsaved window side is 0).
+  for (const CfgOptionRow& r : CFG_OPTION_ROWS) {
+    if (r.type != CFG_NUMBER) continue;
+    const int v = o.*r.number;
+    if ((v < r.least || v > r.most) && v != r.initial) std::abort();
+  }
   return 0;
 }

@@ -86,6 +86,7 @@ TEST(GfxLoadBmp, RefusesBadFilesWithTheirMessage) {
       EXPECT_TRUE(log.has_prefix("cannot load " + path + ": ") &&
                   log.lines[0].size() > ("cannot load " + path + ": ").size())
           << (log.lines.empty() ? "(nothing)" : log.lines[0]);
+    EXPECT_TRUE(log.all_in_platform_ring()) << "the diagnostics page shows it";
     // A failed load leaves what was there.
     EXPECT_EQ(b.width, 8);
     EXPECT_EQ(b.pixels[63], 1);

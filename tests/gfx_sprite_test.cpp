@@ -97,6 +97,7 @@ TEST(GfxSpriteSheet, RefusesBadFilesWithTheirMessage) {
     std::string want = c.message;
     want.replace(want.find("%s"), 2, d.dir.path);
     EXPECT_TRUE(log.has_line(want)) << want;
+    EXPECT_TRUE(log.all_in_platform_ring());
   }
   // Three numbers: the ones read keep their values, the fourth reads as 0.
   Sheet s;

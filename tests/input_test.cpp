@@ -8,7 +8,6 @@
 #include "platform/layout.h"
 #include "platform/log.h"
 #include "platform/platform.h"
-#include "settings/options.h"
 #include "test_support.h"
 
 namespace {
@@ -80,7 +79,7 @@ class Input : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(vt::platform_up());
-    cfg_options = cfg_default_options();
+    plat_configure(plat_default_settings());
     plat_set_touch_play(false);
     plat_clear_input();
     plat_input.middle_down = false;
@@ -283,7 +282,7 @@ TEST_F(Input, PauseSourcesFlipTheToggleDuringPlayOnly) {
   e.gbutton.button = SDL_GAMEPAD_BUTTON_START;
   push(e);
   EXPECT_TRUE(plat_pause_requested());
-  cfg_options.pad = false;
+  vt::configure_one([](PlatSettings& s) { s.pad = false; });
   push(e);
   EXPECT_TRUE(plat_pause_requested()) << "the start button needs the pad option";
   plat_set_touch_play(false);
@@ -328,7 +327,7 @@ TEST_F(Input, FocusLossAndMinimisingPauseAGameInPlay) {
 }
 
 TEST_F(Input, RelativeMotionScalesBySpeedAndScreenPixels) {
-  cfg_options.mousespeed = 200;
+  vt::configure_one([](PlatSettings& s) { s.mousespeed = 200; });
   plat_layout.scale = 2;
   plat_layout.density = 1;
   SDL_Event e{};
@@ -346,7 +345,7 @@ TEST_F(Input, RelativeMotionScalesBySpeedAndScreenPixels) {
 }
 
 TEST_F(Input, AbsoluteTrackingRecentresNearTheEdges) {
-  cfg_options.mouseabs = true;
+  vt::configure_one([](PlatSettings& s) { s.mouseabs = true; });
   plat_set_relative_mouse(true);
   ASSERT_TRUE(plat_input.abs_tracking);
   int w, h;
@@ -414,7 +413,7 @@ TEST_F(Input, GamepadDeadzoneAndDpad) {
   SDL_UpdateJoysticks();
   EXPECT_TRUE(plat_pad_face_held());
   EXPECT_FALSE(plat_pad_start_held());
-  cfg_options.pad = false;
+  vt::configure_one([](PlatSettings& s) { s.pad = false; });
   EXPECT_FALSE(direction(0.9f, &x, &y)) << "the pad option off";
   EXPECT_FALSE(plat_pad_face_held());
 
@@ -463,7 +462,8 @@ TEST_F(Input, MouseEventsMadeFromTouches) {
   push_button(SDL_BUTTON_LEFT, false, 420, 160, SDL_TOUCH_MOUSEID);  // ignored in touch play
   EXPECT_TRUE(plat_mouse_held());
 
-  cfg_options.touch = false;  // play with the touch option off: touches act as the mouse
+  // Play with the touch option off: touches act as the mouse.
+  vt::configure_one([](PlatSettings& s) { s.touch = false; });
   push_motion(10, 4, SDL_TOUCH_MOUSEID);
   plat_mouse_motion(&dx, &dy);
   EXPECT_FLOAT_EQ(dx, 5);

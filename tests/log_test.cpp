@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "log_capture.h"
 #include "platform/log.h"
 
 namespace {
@@ -15,10 +16,16 @@ TEST(Log, RingKeepsTheLatest24LinesOldestFirst) {
   EXPECT_EQ(plat_log_record.count, 25u);
 }
 
-TEST(Log, LongLinesAreCutAt109Characters) {
-  std::string text(150, 'x');
-  plat_log("%s", text.c_str());
-  EXPECT_EQ(std::string(plat_log_line(plat_log_held() - 1)), text.substr(0, 109));
+// The ring keeps 109 characters of a line; the system's log gets it whole,
+// a path of a thousand bytes and its reason included.
+TEST(Log, LongLinesAreCutAt109CharactersInTheRingOnly) {
+  for (size_t length : {size_t{150}, size_t{1300}}) {
+    const std::string text = "cannot load /" + std::string(length, 'x') + ": damaged picture";
+    vt::LogCapture log;
+    plat_log("%s", text.c_str());
+    EXPECT_EQ(std::string(plat_log_line(plat_log_held() - 1)), text.substr(0, 109));
+    EXPECT_TRUE(log.has_line(text));
+  }
 }
 
 TEST(Log, OutsideTextIsAnArgumentNotAFormat) {

@@ -12,6 +12,7 @@
 #include "gfx/sprite_sheet.h"
 #include "log_capture.h"
 #include "platform/input.h"
+#include "platform/layout.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
 #include "app/startup.h"
@@ -74,32 +75,34 @@ bool same_pixels(const SpriteSheet& a, const SpriteSheet& b) {
 
 TEST(OptionRows, NumbersStepAndWrapAround) {
   struct Case {
-    int setting, from, to;
+    const char* key;
+    int Options::*field;
+    int from, to;
   };
   const Case cases[] = {
-      {SET_DEADZONE, 25, 30},       {SET_DEADZONE, 45, 50},      {SET_DEADZONE, 50, 5},
-      {SET_DEADZONE, 90, 5},        {SET_DEADZONE, 0, 5},        {SET_START_WAVE, 1, 2},
-      {SET_START_WAVE, 29, 30},     {SET_START_WAVE, 30, 1},     {SET_MOUSE_SPEED, 25, 50},
-      {SET_MOUSE_SPEED, 100, 150},  {SET_MOUSE_SPEED, 1600, 50}, {SET_MOUSE_SPEED, 1200, 50},
-      {SET_MOUSE_SPEED, 799, 800},  {SET_MOUSE_SPEED, 250, 300}, {SET_MOUSE_SPEED, 800, 1200},
+      {"deadzone", &Options::deadzone, 25, 30},      {"deadzone", &Options::deadzone, 45, 50},
+      {"deadzone", &Options::deadzone, 50, 5},       {"deadzone", &Options::deadzone, 90, 5},
+      {"deadzone", &Options::deadzone, 0, 5},        {"startwave", &Options::startwave, 1, 2},
+      {"startwave", &Options::startwave, 29, 30},    {"startwave", &Options::startwave, 30, 1},
+      {"mousespeed", &Options::mousespeed, 25, 50},  {"mousespeed", &Options::mousespeed, 100, 150},
+      {"mousespeed", &Options::mousespeed, 1600, 50}, {"mousespeed", &Options::mousespeed, 1200, 50},
+      {"mousespeed", &Options::mousespeed, 799, 800}, {"mousespeed", &Options::mousespeed, 250, 300},
+      {"mousespeed", &Options::mousespeed, 800, 1200},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.setting) + " from " + std::to_string(c.from));
+    SCOPED_TRACE(std::string(c.key) + " from " + std::to_string(c.from));
     cfg_options = cfg_default_options();
-    int* field = c.setting == SET_DEADZONE     ? &cfg_options.deadzone
-                 : c.setting == SET_START_WAVE ? &cfg_options.startwave
-                                               : &cfg_options.mousespeed;
-    *field = c.from;
-    const OptionEntry e = {OPT_NUMBER, c.setting, 0, "n", nullptr};
+    cfg_options.*c.field = c.from;
+    const OptionEntry e = {OPT_NUMBER, SET_OPTION, c.key, 0, "n", nullptr};
     ui_option_change(e);
-    EXPECT_EQ(*field, c.to);
+    EXPECT_EQ(cfg_options.*c.field, c.to);
     EXPECT_FALSE(ui_option_is_on(e));
   }
   // The whole walk of the mouse speed.
   cfg_options.mousespeed = 50;
   const int walk[] = {100, 150, 200, 300, 400, 600, 800, 1200, 50};
   for (int speed : walk) {
-    ui_option_change({OPT_NUMBER, SET_MOUSE_SPEED, 0, "n", nullptr});
+    ui_option_change({OPT_NUMBER, SET_OPTION, "mousespeed", 0, "n", nullptr});
     EXPECT_EQ(cfg_options.mousespeed, speed);
   }
 }
@@ -107,7 +110,7 @@ TEST(OptionRows, NumbersStepAndWrapAround) {
 TEST(OptionRows, EveryToggleFlipsOneSettingAndBackAndChoicesSelect) {
   for (int tab = 0; tab < OPTION_TAB_COUNT; tab++)
     for (const OptionEntry& e : tab_entries(tab)) {
-      if (e.kind != OPT_TOGGLE || e.setting == SET_MOUSE_ABS) continue;
+      if (e.kind != OPT_TOGGLE || (e.key && std::strcmp(e.key, "mouseabs") == 0)) continue;
       SCOPED_TRACE(e.label);
       cfg_options = cfg_default_options();
       const Options before = cfg_options;
@@ -126,6 +129,43 @@ TEST(OptionRows, EveryToggleFlipsOneSettingAndBackAndChoicesSelect) {
   EXPECT_EQ(cfg_options.scale, 1);
   EXPECT_TRUE(ui_option_is_on(row(0, "Fill the window")));
   EXPECT_FALSE(ui_option_is_on(row(0, "Whole numbers")));
+}
+
+// A row that names a key the table lacks, or a key of the wrong kind,
+// would be a row that does nothing: every named key is a row of the table,
+// toggles name flags (a numbered flag within its count), numbers name a
+// number with a walk, choices a number whose range holds the choice.
+TEST(OptionRows, EveryRowNamesAnOptionOfItsKind) {
+  int named = 0;
+  for (int tab = 0; tab < OPTION_TAB_COUNT; tab++)
+    for (const OptionEntry& e : tab_entries(tab)) {
+      SCOPED_TRACE(e.label);
+      const bool clickable = e.kind == OPT_CHOICE || e.kind == OPT_TOGGLE || e.kind == OPT_NUMBER;
+      EXPECT_EQ(clickable, e.setting != SET_NONE);
+      if (e.setting != SET_OPTION) {
+        EXPECT_EQ(e.key, nullptr);
+        continue;
+      }
+      ASSERT_NE(e.key, nullptr);
+      const CfgOptionRow* r = cfg_option_row(e.key);
+      ASSERT_NE(r, nullptr) << e.key;
+      named++;
+      switch (e.kind) {
+        case OPT_TOGGLE:
+          EXPECT_TRUE(r->type == CFG_FLAG || (r->type == CFG_FLAGS && e.index < r->count));
+          break;
+        case OPT_NUMBER:
+          EXPECT_EQ(r->type, CFG_NUMBER);
+          EXPECT_TRUE(r->walk.step > 0 || r->walk.step_count > 0);
+          break;
+        case OPT_CHOICE:
+          EXPECT_EQ(r->type, CFG_NUMBER);
+          EXPECT_TRUE(e.index >= r->least && e.index <= r->most);
+          break;
+        default: ADD_FAILURE() << "a header or note names a key";
+      }
+    }
+  EXPECT_GT(named, 0);
 }
 
 TEST(OptionRows, DevicesAndNumberedFlagsAreTheRightOnes) {
@@ -157,7 +197,7 @@ TEST(OptionRows, TargetsAreTabsRowsThenCancelAndOkAndNeverMoreThan40) {
 
   // A list with more rows than fit: the rows stop at 38 targets, so that
   // Cancel and OK are still the last two of the 40 a screen may publish.
-  std::vector<OptionEntry> many(40, OptionEntry{OPT_TOGGLE, SET_DEBUG, 0, "x", nullptr});
+  std::vector<OptionEntry> many(40, OptionEntry{OPT_TOGGLE, SET_OPTION, "debug", 0, "x", nullptr});
   const int m = ui_options_targets(many.data(), (int)many.size(), r, PLAT_FOCUS_MAX);
   EXPECT_EQ(m, 40);
   EXPECT_EQ(r[37].y, 94 + 20 * 32);
@@ -327,6 +367,36 @@ TEST_F(Dialog, ARowClickSoundsOnOrOff) {
   EXPECT_TRUE(on_sound);
   EXPECT_TRUE(off_sound);
   EXPECT_FALSE(cfg_options.debug);
+}
+
+// The platform scales by what it was handed, not by the options as they
+// stand: a change made behind its back shows nothing, the dialog's click
+// shows at once, and Cancel hands the old scale back. In a 1000 x 700
+// window whole numbers give 1, filling about 700 / 480 (the image keeps
+// whole output pixels).
+TEST_F(Dialog, TheScaleReachesThePresentOnlyThroughTheHandOver) {
+  SDL_SetWindowSize(plat_video.window, 1000, 700);
+  SDL_SyncWindow(plat_video.window);
+  SDL_PumpEvents();
+  auto presented_scale = [] {
+    plat_show();
+    plat_present_frame();
+    return plat_layout.scale;
+  };
+  cfg_options.scale = 1;
+  EXPECT_FLOAT_EQ(presented_scale(), 1.0f);
+  EXPECT_EQ(plat_settings.scale, 0);
+  cfg_options.scale = 0;
+
+  float during = 0;
+  const int y = row_y(0, "Fill the window");
+  vt::screen_script_at(1500, [y] { vt::push_click(100, y); });
+  vt::screen_script_at(2000, [&] { during = presented_scale(); });
+  click_cancel(2500);
+  ui_options_dialog();
+  EXPECT_NEAR(during, 700.0f / 480.0f, 0.002f);
+  EXPECT_EQ(cfg_options.scale, 0);
+  EXPECT_FLOAT_EQ(presented_scale(), 1.0f);
 }
 
 }  // namespace

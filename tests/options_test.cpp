@@ -244,4 +244,126 @@ TEST_F(OptionsFile, AFileThatCannotBeReadWholeIsMovedAsideBeforeTheNextWrite) {
   }
 }
 
+// The file as the earlier writer made it, one format string per part, so
+// that files already on players' disks keep reading and writing the same.
+std::string earlier_writer(const Options& o, int pack) {
+  char text[1024];
+  int n = std::snprintf(text, sizeof text,
+                        "scale %d\nmouse %d\nkeyboard %d\npad %d\ndeadzone %d\npack %d\n"
+                        "debug %d\nmaximize %d\nstartwave %d\nmouseabs %d\nmousespeed %d\n"
+                        "touch %d\n",
+                        o.scale, o.mouse ? 1 : 0, o.keyboard ? 1 : 0, o.pad ? 1 : 0, o.deadzone,
+                        pack, o.debug ? 1 : 0, o.maximize ? 1 : 0, o.startwave,
+                        o.mouseabs ? 1 : 0, o.mousespeed, o.touch ? 1 : 0);
+  for (int i = 0; i < CFG_CHEATS; i++)
+    n += std::snprintf(text + n, sizeof text - n, "cheat %d %d\n", i, o.cheat[i] ? 1 : 0);
+  for (int i = 0; i < CFG_ENHANCEMENTS; i++)
+    n += std::snprintf(text + n, sizeof text - n, "enh %d %d\n", i, o.enh[i] ? 1 : 0);
+  std::snprintf(text + n, sizeof text - n, "winx %d\nwiny %d\nwinw %d\nwinh %d\nfullscreen %d\n",
+                o.winx, o.winy, o.winw, o.winh, o.fullscreen ? 1 : 0);
+  return text;
+}
+
+// Every member, one by one (a memcmp would compare the padding too).
+void expect_same(const Options& a, const Options& b) {
+  EXPECT_EQ(a.scale, b.scale);
+  EXPECT_EQ(a.mouse, b.mouse);
+  EXPECT_EQ(a.keyboard, b.keyboard);
+  EXPECT_EQ(a.pad, b.pad);
+  EXPECT_EQ(a.touch, b.touch);
+  EXPECT_EQ(a.mouseabs, b.mouseabs);
+  EXPECT_EQ(a.mousespeed, b.mousespeed);
+  EXPECT_EQ(a.deadzone, b.deadzone);
+  EXPECT_EQ(a.debug, b.debug);
+  EXPECT_EQ(a.maximize, b.maximize);
+  EXPECT_EQ(a.startwave, b.startwave);
+  EXPECT_EQ(a.winx, b.winx);
+  EXPECT_EQ(a.winy, b.winy);
+  EXPECT_EQ(a.winw, b.winw);
+  EXPECT_EQ(a.winh, b.winh);
+  EXPECT_EQ(a.fullscreen, b.fullscreen);
+  for (int i = 0; i < CFG_CHEATS; i++) EXPECT_EQ(a.cheat[i], b.cheat[i]) << "cheat " << i;
+  for (int i = 0; i < CFG_ENHANCEMENTS; i++) EXPECT_EQ(a.enh[i], b.enh[i]) << "enh " << i;
+}
+
+// Settings unlike the defaults in every member, at the ends of the ranges,
+// and the defaults: each file the earlier writer made reads back to the same
+// settings and is written back byte for byte.
+TEST_F(OptionsFile, AFileOfTheEarlierWriterReadsAndWritesBackTheSame) {
+  Options flipped = cfg_default_options();
+  flipped.scale = 1;
+  flipped.mouse = flipped.keyboard = flipped.pad = flipped.touch = false;
+  flipped.mouseabs = flipped.debug = flipped.maximize = flipped.fullscreen = true;
+  flipped.mousespeed = 1600;
+  flipped.deadzone = 90;
+  flipped.startwave = 30;
+  flipped.winx = -CFG_WINDOW_POSITION_MAX;
+  flipped.winy = 1234;
+  flipped.winw = CFG_WINDOW_SIDE_MAX;
+  flipped.winh = 480;
+  for (int i = 0; i < CFG_CHEATS; i++) flipped.cheat[i] = i % 3 != 1;
+  for (int i = 0; i < CFG_ENHANCEMENTS; i++) flipped.enh[i] = !flipped.enh[i];
+  Options low = flipped;
+  low.mousespeed = 25;
+  low.deadzone = 0;
+  low.startwave = 1;
+  low.winx = CFG_WINDOW_POSITION_MAX;
+  low.winy = -1;
+  low.winw = 640;
+  low.winh = CFG_WINDOW_SIDE_MAX;
+  struct Case {
+    const char* what;
+    Options options;
+    int pack;
+  };
+  const Case cases[] = {{"defaults", cfg_default_options(), 0},
+                        {"every member changed", flipped, 2},
+                        {"the other ends", low, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string old_file = earlier_writer(c.options, c.pack);
+    cfg_options = cfg_default_options();
+    cfg_options_read_once = true;  // the pack is taken on a read after the first
+    art_pack = 0;
+    read(old_file);
+    expect_same(cfg_options, c.options);
+    EXPECT_EQ(art_pack, c.pack);
+    cfg_write_options(dir.path.c_str());
+    EXPECT_EQ(vt::read_file(dir.file("options.txt")), old_file);
+  }
+  EXPECT_EQ(earlier_writer(cfg_default_options(), 0), DEFAULT_FILE);
+}
+
+// What a read leaves in the options is what the platform is handed, and the
+// platform's own first-start settings are the options' defaults.
+TEST_F(OptionsFile, AReadHandsThePlatformWhatItUses) {
+  const PlatSettings first = plat_default_settings();
+  const PlatSettings from_defaults = cfg_platform_settings(cfg_default_options());
+  EXPECT_EQ(first.scale, from_defaults.scale);
+  EXPECT_EQ(first.maximize, from_defaults.maximize);
+  EXPECT_EQ(first.pad, from_defaults.pad);
+  EXPECT_EQ(first.touch, from_defaults.touch);
+  EXPECT_EQ(first.mouseabs, from_defaults.mouseabs);
+  EXPECT_EQ(first.mousespeed, from_defaults.mousespeed);
+  EXPECT_EQ(first.deadzone, from_defaults.deadzone);
+  EXPECT_EQ(first.place.w, from_defaults.place.w);
+  EXPECT_EQ(first.place.fullscreen, from_defaults.place.fullscreen);
+
+  plat_configure(first);
+  read("scale 1\nmaximize 1\npad 0\ntouch 0\nmousespeed 300\ndeadzone 40\n"
+       "winx 12\nwiny 34\nwinw 800\nwinh 600\nfullscreen 1\n");
+  EXPECT_EQ(plat_settings.scale, 1);
+  EXPECT_TRUE(plat_settings.maximize);
+  EXPECT_FALSE(plat_settings.pad);
+  EXPECT_FALSE(plat_settings.touch);
+  EXPECT_EQ(plat_settings.mousespeed, 300);
+  EXPECT_EQ(plat_settings.deadzone, 40);
+  EXPECT_EQ(plat_settings.place.x, 12);
+  EXPECT_EQ(plat_settings.place.y, 34);
+  EXPECT_EQ(plat_settings.place.w, 800);
+  EXPECT_EQ(plat_settings.place.h, 600);
+  EXPECT_TRUE(plat_settings.place.fullscreen);
+  plat_configure(first);
+}
+
 }  // namespace

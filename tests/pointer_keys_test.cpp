@@ -8,7 +8,6 @@
 #include "platform/layout.h"
 #include "platform/platform.h"
 #include "platform/pointer_keys.h"
-#include "settings/options.h"
 #include "test_support.h"
 
 namespace {
@@ -20,7 +19,7 @@ class PointerKeys : public ::testing::Test {
     SDL_SetWindowSize(plat_video.window, 640, 480);
     SDL_SyncWindow(plat_video.window);
     plat_layout = plat_compute_layout({640, 480, 1.0f});
-    cfg_options = cfg_default_options();
+    plat_configure(plat_default_settings());
     plat_enable_pointer_keys(true);
     plat_set_touch_play(false);
     release_all();
@@ -228,7 +227,7 @@ TEST_F(PointerKeys, SpaceSelectsOnceTheArrowsAreInCharge) {
 }
 
 TEST_F(PointerKeys, GamepadSouthClicksEvenWithThePadOptionOff) {
-  cfg_options.pad = false;
+  vt::configure_one([](PlatSettings& s) { s.pad = false; });
   const SDL_JoystickID id = vt::attach_test_pad();
   ASSERT_NE(id, 0u);
   pump(10);

@@ -9,7 +9,6 @@
 #include "gfx/bitmap.h"
 #include "platform/layout.h"
 #include "platform/platform.h"
-#include "settings/options.h"
 #include "test_support.h"
 
 namespace {
@@ -32,7 +31,7 @@ class Present : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(vt::platform_up());
-    cfg_options = cfg_default_options();
+    plat_configure(plat_default_settings());
     for (int i = 0; i < 256; i++) plat_palette[i] = {i * 257, (255 - i) * 257, 0x8000};
     for (int i = 0; i < SCREEN_PIXELS; i++) plat_screen[i] = (uint8_t)(i % 251);
     plat_set_screen_frame(nullptr, false);
@@ -280,7 +279,7 @@ TEST_F(Present, AFrameAlreadyShownIsNotPresentedAgain) {
       {"the cursor off", [] { plat_show_cursor(0); }, true},
       {"the pointer moved with the cursor off",
        [] { SDL_WarpMouseInWindow(plat_video.window, 100.5f, 100.5f); }, false},
-      {"the scale option", [] { cfg_options.scale = 1; }, true},
+      {"the scale option", [] { vt::configure_one([](PlatSettings& s) { s.scale = 1; }); }, true},
       {"the window uncovered", [] { plat_present_invalidate(); }, true},
   };
   plat_show();

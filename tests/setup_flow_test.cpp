@@ -291,7 +291,9 @@ TEST_F(SetupFlow, WithNowhereToWriteNoProgressScreenIsShown) {
 #else
       "Make the artwork on a computer with extract_assets instead - see README.md."));
 #endif
-  EXPECT_EQ(plat_log_record.count, logged) << "nothing enters the log ring";
+  // The message alone enters the log ring: nothing was tried.
+  EXPECT_EQ(plat_log_record.count, logged + 1);
+  EXPECT_EQ(std::string(plat_log_line(plat_log_held() - 1)).rfind("Cannot make the artwork: ", 0), 0u);
   for (int i = 0; i < SCREEN_PIXELS; i++)
     ASSERT_TRUE(plat_screen[i] != SETUP_TITLE && plat_screen[i] != SETUP_NOTICE)
         << "the progress screen was drawn";

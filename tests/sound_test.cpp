@@ -100,6 +100,7 @@ TEST_F(Sound, LoadsNumberedClipsAndMusicAndReloadKeepsWhatAFolderLacks) {
     snd_load_bank(dir.path.c_str());
     EXPECT_TRUE(log.has("cannot load " + dir.file("snd/9.wav") + ": "));
     EXPECT_EQ(log.lines.size(), 1u);
+    EXPECT_TRUE(log.all_in_platform_ring());
   }
   EXPECT_TRUE(snd_bank.clips[0].loaded);
   EXPECT_TRUE(snd_bank.clips[7].loaded);

@@ -8,7 +8,6 @@
 #include "platform/layout.h"
 #include "platform/platform.h"
 #include "platform/touch.h"
-#include "settings/options.h"
 #include "test_support.h"
 
 namespace {
@@ -36,7 +35,7 @@ LayoutInput filled(LayoutInput in) {
 class Touch : public ::testing::Test {
  protected:
   void SetUp() override {
-    cfg_options = cfg_default_options();
+    plat_configure(plat_default_settings());
     plat_layout = plat_compute_layout({1920, 1080, 1.0f});  // image 1280 x 960 at (320, 60)
     plat_touch_clear();
   }
@@ -162,12 +161,13 @@ TEST_F(Touch, ThePumpAppliesWhatTheControlsReport) {
   EXPECT_TRUE(plat_input.touch_last);
   EXPECT_TRUE(plat_touch_active());
 
-  cfg_options.touch = false;  // the option off: no fire, no motion, no controls
+  // The option off: no fire, no motion, no controls.
+  vt::configure_one([](PlatSettings& s) { s.touch = false; });
   EXPECT_FALSE(plat_touch_fire_held());
   EXPECT_FALSE(plat_touch_active());
   float dx, dy;
   EXPECT_FALSE(plat_touch_motion(&dx, &dy));
-  cfg_options.touch = true;
+  vt::configure_one([](PlatSettings& s) { s.touch = true; });
 
   plat_set_touch_play(false);  // outside play fingers are counted, not tracked
   EXPECT_FALSE(plat_pause_requested());

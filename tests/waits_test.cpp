@@ -7,7 +7,6 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/platform.h"
-#include "settings/options.h"
 #include "test_support.h"
 
 namespace {
@@ -24,7 +23,7 @@ class Waits : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(vt::platform_up());
-    cfg_options = cfg_default_options();
+    plat_configure(plat_default_settings());
     SDL_SetRenderVSync(plat_video.renderer, 0);
     SDL_SetWindowSize(plat_video.window, 640, 480);
     SDL_SyncWindow(plat_video.window);

@@ -60,13 +60,13 @@ bool replay_asked;
 void take_replay_argument(int* argc, char*** argv) {
   if (*argc < 2 || SDL_strcmp((*argv)[1], "--replay") != 0) return;
   if (*argc < 3 || *argc > 4) {
-    SDL_Log("usage: vorpane [ARTWORK_FOLDER] | vorpane --replay FILE [ARTWORK_FOLDER]");
+    plat_log("usage: vorpane [ARTWORK_FOLDER] | vorpane --replay FILE [ARTWORK_FOLDER]");
     plat_quit(2);
   }
   const char* path = (*argv)[2];
   char error[GAME_REC_ERROR_BYTES];
   if (!game_rec_load(path, &replay_recording, error, sizeof error)) {
-    SDL_Log("vorpane: %s: %s", path, error);
+    plat_log("vorpane: %s: %s", path, error);
     plat_quit(1);
   }
   replay_asked = true;
@@ -136,6 +136,7 @@ void write_options() {
     o.winh = p.h;
   }
   o.fullscreen = p.fullscreen;
+  cfg_apply_options();
   cfg_write_options(app_artwork_path);
   place_in_file = place_in_options();
 }

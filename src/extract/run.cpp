@@ -40,6 +40,8 @@ void* xtr_realloc(void* block, uint64_t n) {
   int slot = xtr_state.count - 1;
   while (slot >= 0 && xtr_state.allocs[slot] != block) slot--;
   if (slot < 0) {
+    // A fault of the program that ends it: for its developers, in the
+    // system's log only.
     SDL_Log("extraction: a block outside the allocation list was grown");
     std::abort();
   }

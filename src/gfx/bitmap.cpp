@@ -9,6 +9,7 @@
 
 #include "gfx/bmp_check.h"
 #include "gfx/clip.h"
+#include "platform/log.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool gfx_load_bmp_at(Bitmap* bitmap, const char* folder, const char* name_fmt, .
   const bool fits = plat_vjoin_path(path, folder, name_fmt, ap);
   va_end(ap);
   if (fits) return gfx_load_bmp(bitmap, path);
-  SDL_Log("cannot load %s: %s", path, "path too long");
+  plat_log("cannot load %s: %s", path, "path too long");
   return false;
 }
 
@@ -46,22 +47,22 @@ bool gfx_load_bmp_io(Bitmap* bitmap, SDL_IOStream* io, const char* path) {
   const Sint64 start = SDL_TellIO(io);
   if (const char* why = gfx_check_bmp(io)) {
     SDL_CloseIO(io);
-    SDL_Log("cannot load %s: %s", path, why);
+    plat_log("cannot load %s: %s", path, why);
     return false;
   }
   if (SDL_SeekIO(io, start, SDL_IO_SEEK_SET) != start) {
     SDL_CloseIO(io);
-    SDL_Log("cannot load %s: %s", path, "cannot read the file");
+    plat_log("cannot load %s: %s", path, "cannot read the file");
     return false;
   }
   SDL_ClearError();
   SDL_Surface* surface = SDL_LoadBMP_IO(io, true);
   if (!surface) {
-    SDL_Log("cannot load %s: %s", path, reason_or(SDL_GetError(), "damaged picture"));
+    plat_log("cannot load %s: %s", path, reason_or(SDL_GetError(), "damaged picture"));
     return false;
   }
   if (surface->format != SDL_PIXELFORMAT_INDEX8) {
-    SDL_Log("%s is not an 8-bit indexed BMP", path);
+    plat_log("%s is not an 8-bit indexed BMP", path);
     SDL_DestroySurface(surface);
     return false;
   }
@@ -75,7 +76,7 @@ bool gfx_load_bmp_io(Bitmap* bitmap, SDL_IOStream* io, const char* path) {
   const int w = surface->w, h = surface->h;
   uint8_t* pixels = (uint8_t*)std::malloc(w > 0 && h > 0 ? (size_t)w * (size_t)h : 1);
   if (!pixels) {
-    SDL_Log("cannot load %s: %s", path, "out of memory");
+    plat_log("cannot load %s: %s", path, "out of memory");
     SDL_DestroySurface(surface);
     return false;
   }

@@ -4,6 +4,7 @@
 #include <SDL3/SDL.h>
 
 #include "gfx/text_scan.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 namespace {
@@ -91,6 +92,6 @@ bool gfx_load_cursor(const char* folder) {
   TextFault fault;
   const bool ok = gfx_parse_cursor(&plat_cursor, text, size, &fault);
   SDL_free(text);
-  if (!ok) SDL_Log("bad cursor file %s: %s", path, fault.text);
+  if (!ok) plat_log("bad cursor file %s: %s", path, fault.text);
   return ok;
 }

@@ -10,6 +10,7 @@
 #include "gfx/draw_log.h"
 #include "gfx/clip.h"
 #include "gfx/text_scan.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 namespace {
@@ -123,7 +124,7 @@ bool gfx_load_font(Font* font, const char* folder, const char* name) {
   TextFault fault;
   const bool ok = gfx_parse_font_table(font, text, size, &fault);
   SDL_free(text);
-  if (!ok) SDL_Log("bad font file %s: %s", path, fault.text);
+  if (!ok) plat_log("bad font file %s: %s", path, fault.text);
   return ok;
 }
 

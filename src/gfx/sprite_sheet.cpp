@@ -19,6 +19,7 @@
 #include "gfx/clip.h"
 #include "gfx/draw_log.h"
 #include "gfx/text_scan.h"
+#include "platform/log.h"
 #include "platform/text.h"
 
 namespace {
@@ -163,7 +164,7 @@ bool gfx_load_sprite_sheet(SpriteSheet* sheet, const char* folder, const char* n
   TextFault fault;
   const bool ok = gfx_parse_sprite_desc(sheet, text, size, &fault);
   SDL_free(text);
-  if (!ok) SDL_Log("bad sprite file %s: %s", path, fault.text);
+  if (!ok) plat_log("bad sprite file %s: %s", path, fault.text);
   return ok;
 }
 

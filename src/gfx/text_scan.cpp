@@ -144,12 +144,10 @@ char* gfx_read_text_at(char (&path)[PLAT_PATH_BYTES], size_t* size, const char* 
   char* text = fits ? plat_read_text_file(path, size, &why) : nullptr;
   if (text) return text;
   if (why == PLAT_CANNOT_OPEN)
-    SDL_Log("cannot open %s", path);
-  else if (why == PLAT_NOT_REGULAR)
-    plat_log("cannot open %s: %s", path, why);  // as plat_log_cannot_load does
+    plat_log("cannot open %s", path);
   else if (why == PLAT_CANNOT_READ || why == PLAT_TEXT_TOO_LONG)
-    SDL_Log("cannot read %s: %s", path, why);
+    plat_log("cannot read %s: %s", path, why);
   else
-    SDL_Log("cannot open %s: %s", path, why);
+    plat_log("cannot open %s: %s", path, why);
   return nullptr;
 }

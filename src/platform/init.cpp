@@ -4,9 +4,9 @@
 
 #include "platform/icon.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/pad.h"
 #include "platform/platform.h"
-#include "settings/options.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ bool plat_init(const char* title) {
   SDL_SetHint(SDL_HINT_MOUSE_EMULATE_WARP_WITH_RELATIVE, "0");
 
   if (!SDL_Init(SDL_INIT_VIDEO)) {
-    SDL_Log("SDL_Init failed: %s", SDL_GetError());
+    plat_log("SDL_Init failed: %s", SDL_GetError());
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_GAMEPAD)) plat_open_pad();
@@ -70,12 +70,12 @@ bool plat_init(const char* title) {
     plat_video.audio_device = SDL_OpenAudioDevice(SDL_AUDIO_DEVICE_DEFAULT_PLAYBACK, nullptr);
     if (plat_video.audio_device == 0) {
       plat_video.audio_ok = false;
-      SDL_Log("no audio device (%s)", SDL_GetError());
+      plat_log("no audio device (%s)", SDL_GetError());
     }
   }
-  if (!plat_video.audio_ok) SDL_Log("no audio (%s) - continuing silently", SDL_GetError());
+  if (!plat_video.audio_ok) plat_log("no audio (%s) - continuing silently", SDL_GetError());
 
-  if (!plat_open_window(title, cfg_options.maximize)) return false;
+  if (!plat_open_window(title, plat_settings.maximize)) return false;
 #ifndef __EMSCRIPTEN__
   // In a browser the page sizes the canvas, smaller than the screen on a
   // phone; a minimum would give it a drawing buffer of another size.
@@ -93,7 +93,7 @@ bool plat_init(const char* title) {
   SDL_RaiseWindow(plat_video.window);
   SDL_SetWindowFocusable(plat_video.window, true);
   SDL_FlashWindow(plat_video.window, SDL_FLASH_BRIEFLY);
-  if (cfg_options.maximize) maximize_window();
+  if (plat_settings.maximize) maximize_window();
 
   const char* renderer_name = SDL_GetRendererName(plat_video.renderer);
   if (!plat_make_frame_textures(renderer_name && SDL_strcmp(renderer_name, "opengl") == 0
@@ -101,7 +101,7 @@ bool plat_init(const char* title) {
                                     : SDL_PIXELFORMAT_ARGB8888)) {
     // Without the screen texture nothing can be shown; treat it like a
     // window that could not be made.
-    SDL_Log("window creation failed: %s", SDL_GetError());
+    plat_log("window creation failed: %s", SDL_GetError());
     return false;
   }
   return true;

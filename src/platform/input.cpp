@@ -15,7 +15,6 @@
 #include "platform/pointer_keys.h"
 #include "platform/screenshot.h"
 #include "platform/touch.h"
-#include "settings/options.h"
 
 PlatInput plat_input;
 
@@ -103,7 +102,7 @@ void on_mouse_motion(const SDL_MouseMotionEvent& e) {
     plat_input.touch_last = false;
     plat_pointer_keys_mouse_moved(e.x, e.y);
   }
-  if (!(plat_input.play && cfg_options.touch && touch)) {
+  if (!(plat_input.play && plat_settings.touch && touch)) {
     plat_input.rel_x += e.xrel;
     plat_input.rel_y += e.yrel;
   }
@@ -111,7 +110,7 @@ void on_mouse_motion(const SDL_MouseMotionEvent& e) {
 
 void on_mouse_button(const SDL_MouseButtonEvent& e) {
   bool touch = from_touch(e.which);
-  bool touch_play = plat_input.play && cfg_options.touch;
+  bool touch_play = plat_input.play && plat_settings.touch;
   if (e.down) {
     if (touch) {
       plat_input.touch_clicks++;
@@ -182,7 +181,7 @@ void on_key_down(const SDL_KeyboardEvent& e) {
   }
 }
 
-bool touch_play() { return plat_input.play && cfg_options.touch; }
+bool touch_play() { return plat_input.play && plat_settings.touch; }
 
 void on_finger(const SDL_TouchFingerEvent& e) {
   const TouchReport r = plat_on_finger(e, touch_play());
@@ -244,7 +243,7 @@ void on_event(const SDL_Event& e) {
       plat_input.touch_last = false;
       if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN) plat_input.press_latch = true;
       if (e.type == SDL_EVENT_GAMEPAD_BUTTON_DOWN && e.gbutton.button == SDL_GAMEPAD_BUTTON_START &&
-          plat_input.play && cfg_options.pad)
+          plat_input.play && plat_settings.pad)
         plat_input.pause_toggle = !plat_input.pause_toggle;
       break;
     case SDL_EVENT_KEY_DOWN:
@@ -468,7 +467,7 @@ void plat_center_mouse() {
 }
 
 void plat_set_relative_mouse(bool on) {
-  if (on && cfg_options.mouseabs) {
+  if (on && plat_settings.mouseabs) {
     capture_absolute();
   } else if (on) {
     capture_relative();
@@ -484,7 +483,7 @@ void plat_apply_mouse_mode() {
   bool captured = plat_input.abs_tracking ||
                   (plat_video.window && SDL_GetWindowRelativeMouseMode(plat_video.window));
   if (!captured) return;
-  if (cfg_options.mouseabs)
+  if (plat_settings.mouseabs)
     capture_absolute();
   else
     capture_relative();
@@ -512,8 +511,8 @@ void plat_mouse_motion(float* dx, float* dy) {
     *dx = (x - px) / k;
     *dy = (y - py) / k;
   } else {
-    *dx = plat_input.rel_x / k * (float)cfg_options.mousespeed / 100.0f;
-    *dy = plat_input.rel_y / k * (float)cfg_options.mousespeed / 100.0f;
+    *dx = plat_input.rel_x / k * (float)plat_settings.mousespeed / 100.0f;
+    *dy = plat_input.rel_y / k * (float)plat_settings.mousespeed / 100.0f;
   }
   plat_input.rel_x = plat_input.rel_y = 0;
 }

@@ -5,13 +5,16 @@
 PlatLog plat_log_record;
 
 void plat_log(const char* fmt, ...) {
-  char* slot = plat_log_record.ring[plat_log_record.count % PLAT_LOG_LINES];
+  // The system's log gets the line whole (a long path and its reason); the
+  // ring, which a page of small type shows, keeps its first 109 characters.
+  char line[PLAT_LOG_WHOLE_BYTES];
   va_list ap;
   va_start(ap, fmt);
-  plat_vformat(slot, PLAT_LINE_BYTES, fmt, ap);
+  plat_vformat(line, sizeof line, fmt, ap);
   va_end(ap);
+  plat_copy(plat_log_record.ring[plat_log_record.count % PLAT_LOG_LINES], PLAT_LINE_BYTES, line);
   plat_log_record.count++;
-  SDL_Log("%s", slot);
+  SDL_Log("%s", line);
 }
 
 void plat_diag_note(const char* fmt, ...) {

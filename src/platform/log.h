@@ -1,10 +1,13 @@
 // The start-up log ring and the diagnostics list.
 //
-// plat_log keeps the last PLAT_LOG_LINES lines (each cut to 109 characters)
-// for the diagnostics page and passes every line on to SDL_Log. Plain failure
-// reports ("cannot open %s", ...) go straight to SDL_Log and stay out of the
-// ring. plat_diag_note fills the diagnostics list, which only the diagnostics
-// page shows.
+// Every line a player or a support page may need goes through plat_log:
+// what started, what could not be loaded, opened, read or written and why,
+// what the program chose. It keeps the last PLAT_LOG_LINES lines (each cut
+// to 109 characters) for the diagnostics page and passes every line whole
+// on to SDL_Log, the system's log. SDL_Log is called directly only for a
+// fault of the program itself that ends it at once, which no page will
+// show. plat_diag_note fills the diagnostics list, which only the
+// diagnostics page shows.
 #pragma once
 #include <cstdint>
 
@@ -13,6 +16,7 @@
 constexpr int PLAT_LOG_LINES = 24;
 constexpr int PLAT_DIAG_LINES = 48;
 constexpr int PLAT_LINE_BYTES = 110;  // 109 characters and the terminator
+constexpr int PLAT_LOG_WHOLE_BYTES = 2048;  // a line as the system's log gets it: two paths fit
 
 struct PlatLog {
   char ring[PLAT_LOG_LINES][PLAT_LINE_BYTES];

@@ -5,11 +5,12 @@
 
 #include <cstring>
 
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/text.h"
 
 bool plat_message(const char* title, const char* text) {
-  SDL_Log("%s: %s", title, text);
+  plat_log("%s: %s", title, text);
 #ifdef __EMSCRIPTEN__
   // A browser's only box is alert(), which holds up the whole page: the
   // game draws its own message page instead.

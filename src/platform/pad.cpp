@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "settings/options.h"
+#include "platform/platform.h"
 
 namespace {
 
 SDL_Gamepad* open_pad;
 
-bool pad_usable() { return open_pad && cfg_options.pad; }
+bool pad_usable() { return open_pad && plat_settings.pad; }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ SDL_Gamepad* plat_pad() { return open_pad; }
 bool plat_pad_direction(float* x, float* y) {
   *x = *y = 0;
   if (!pad_usable()) return false;
-  const float limit = (float)cfg_options.deadzone / 100.0f;
+  const float limit = (float)plat_settings.deadzone / 100.0f;
   const float sx = SDL_GetGamepadAxis(open_pad, SDL_GAMEPAD_AXIS_LEFTX) / 32767.0f;
   const float sy = SDL_GetGamepadAxis(open_pad, SDL_GAMEPAD_AXIS_LEFTY) / 32767.0f;
   if (std::fabs(sx) > limit) *x = sx;

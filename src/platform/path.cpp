@@ -178,10 +178,7 @@ FILE* plat_open_regular(const char* path, const char** why) {
 }
 
 void plat_log_cannot_load(const char* path, const char* why) {
-  if (why == PLAT_NOT_REGULAR)
-    plat_log("cannot load %s: %s", path, why);
-  else
-    SDL_Log("cannot load %s: %s", path, why);
+  plat_log("cannot load %s: %s", path, why);
 }
 
 namespace {

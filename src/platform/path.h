@@ -52,10 +52,8 @@ FILE* plat_open_regular(const char* path, const char** why = nullptr);
 // SDL_CloseIO or by the reader it is handed to.
 SDL_IOStream* plat_io_open_regular(const char* path, const char** why = nullptr);
 
-// Logs "cannot load PATH: WHY" for a file that could not be opened. A
-// missing or broken file is one of many in a damaged folder and goes to
-// SDL_Log alone; a special file is something the player has to take out by
-// hand, so its line also goes to the log that the diagnostics page shows.
+// Logs "cannot load PATH: WHY" for a file that could not be opened, in the
+// log that the diagnostics page shows.
 void plat_log_cannot_load(const char* path, const char* why);
 
 // The files refused as not regular since the record was last cleared: how

@@ -58,7 +58,7 @@ struct PlatWindowOpening {
 PlatWindowOpening plat_window_opening(const PlatWindowPlace& saved, const SDL_Rect* usable,
                                       int display_count, int primary);
 // Makes the window and its renderer where plat_window_opening says, from
-// the place in the options (maximized or fullscreen as asked), hidden.
+// the place in plat_settings (maximized or fullscreen as asked), hidden.
 bool plat_open_window(const char* title, bool maximized);
 // The window's place now. Window moves and resizes keep it as they happen.
 PlatWindowPlace plat_window_place();
@@ -67,6 +67,29 @@ void plat_toggle_fullscreen();
 // Notes where the window stands, when it is neither fullscreen, maximized
 // nor minimized (the pump calls this on every move and resize).
 void plat_note_window_place();
+
+// What the platform is told of the player's settings: only what it uses
+// itself. The program hands it over with plat_configure whenever the
+// settings change (read from their file, changed in a dialog); the platform
+// reads no setting anywhere else. Until then it holds the values a first
+// start has.
+struct PlatSettings {
+  int scale;        // 0 whole-number scaling with black bars, 1 fill the window
+  bool maximize;    // open the window maximized
+  bool pad;         // the controller plays (stick, face buttons, Start pauses)
+  bool touch;       // on-screen touch controls in play
+  bool mouseabs;    // capture by tracking the pointer instead of relative motion
+  int mousespeed;   // percent applied to relative motion
+  int deadzone;     // percent of the stick's travel that reads as rest
+  PlatWindowPlace place;  // where the window opens (w 0: no place saved)
+};
+extern PlatSettings plat_settings;
+// The settings a first start has: whole numbers, every device on, the
+// pointer relative at 100 %, a dead zone of 25 %, no place saved.
+PlatSettings plat_default_settings();
+// Takes new settings. A change of mouseabs re-applies the mouse mode at
+// once when the mouse is captured; everything else is read as it is used.
+void plat_configure(const PlatSettings& settings);
 
 // Called once by plat_quit before anything is shut down, for the program to
 // keep what it has to (the window's place); none by default.

@@ -47,7 +47,6 @@
 #include "platform/pointer_keys.h"
 #include "platform/screenshot.h"
 #include "platform/touch.h"
-#include "settings/options.h"
 
 uint8_t plat_screen[SCREEN_PIXELS];
 Palette plat_palette;
@@ -228,7 +227,7 @@ void plat_present_frame() {
   in.out_h = oh;
   in.density = SDL_GetWindowPixelDensity(plat_video.window);
   in.phone = plat_video.phone;
-  in.scale_option = cfg_options.scale;
+  in.scale_option = plat_settings.scale;
   in.in_play = plat_input.play;
   SDL_Rect safe;
   if (plat_video.phone && SDL_GetWindowSafeArea(plat_video.window, &safe) && safe.w > 0 &&

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/log.h"
 #include "platform/platform.h"
-#include "settings/options.h"
 
 PlatVideo plat_video;
 
@@ -70,13 +70,12 @@ bool plat_open_window(const char* title, bool maximized) {
     }
     SDL_free(ids);
   }
-  const Options& opt = cfg_options;
-  const PlatWindowPlace saved = {opt.winx, opt.winy, opt.winw, opt.winh, opt.fullscreen};
+  const PlatWindowPlace saved = plat_settings.place;
   const PlatWindowOpening at = plat_window_opening(saved, usable, found, primary);
 
   SDL_WindowFlags flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIGH_PIXEL_DENSITY | SDL_WINDOW_HIDDEN;
   if (maximized) flags |= SDL_WINDOW_MAXIMIZED;
-  if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
+  if (saved.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
   const SDL_PropertiesID props = SDL_CreateProperties();
   SDL_SetStringProperty(props, SDL_PROP_WINDOW_CREATE_TITLE_STRING, title);
   SDL_SetNumberProperty(props, SDL_PROP_WINDOW_CREATE_X_NUMBER,
@@ -90,7 +89,7 @@ bool plat_open_window(const char* title, bool maximized) {
   SDL_DestroyProperties(props);
   if (plat_video.window) plat_video.renderer = SDL_CreateRenderer(plat_video.window, nullptr);
   if (!plat_video.renderer) {
-    SDL_Log("window creation failed: %s", SDL_GetError());
+    plat_log("window creation failed: %s", SDL_GetError());
     return false;
   }
   // The place to come back to from fullscreen or maximized, and to keep.

@@ -109,11 +109,11 @@ int take_keys() {
   return plat_key_held(SDL_SCANCODE_ESCAPE) ? CANCEL : GO_ON;
 }
 
+// The platform sees every setting put back (a changed mouse mode is applied
+// again at once).
 void restore(const Snapshot& s) {
-  Options& o = cfg_options;
-  const bool mouseabs_changed = o.mouseabs != s.options.mouseabs;
-  o = s.options;
-  if (mouseabs_changed) plat_apply_mouse_mode();
+  cfg_options = s.options;
+  cfg_apply_options();
   if (s.pack != art_pack) art_set_pack(s.pack);
 }
 

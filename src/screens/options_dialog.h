@@ -10,22 +10,16 @@ enum OptionKind { OPT_CHOICE = 0, OPT_TOGGLE = 1, OPT_NUMBER = 2, OPT_HEADER = 3
 // Which setting a row shows and changes.
 enum OptionSetting {
   SET_NONE = 0,
-  SET_SCALE = 1,       // scale = index
-  SET_DEVICE = 2,      // device index: 0 mouse, 1 keyboard, 2 pad, 3 touch
-  SET_DEADZONE = 3,    // +5, above 50 back to 5
-  SET_PACK = 4,        // art_set_pack(index)
-  SET_CHEAT = 5,       // cheat number index
-  SET_ENHANCEMENT = 6, // enhancement number index
-  SET_DEBUG = 7,
-  SET_MAXIMIZE = 8,
-  SET_START_WAVE = 9,  // +1, above 30 back to 1
-  SET_MOUSE_ABS = 10,  // toggles, then the mouse mode is applied
-  SET_MOUSE_SPEED = 11,  // the next of MOUSE_SPEED_STEPS
+  SET_OPTION = 1,  // the option of key (settings/options.h): a toggle flips it
+                   // (numbered flags: flag index), a number takes its next
+                   // step, a choice sets it to index
+  SET_PACK = 2,    // art_set_pack(index)
 };
 
 struct OptionEntry {
-  int kind;     // OptionKind
-  int setting;  // OptionSetting
+  int kind;         // OptionKind
+  int setting;      // OptionSetting
+  const char* key;  // SET_OPTION: its key in options.txt; else null
   int index;
   const char* label;
   const char* description;  // or null
@@ -34,8 +28,6 @@ struct OptionEntry {
 constexpr int OPTION_TAB_COUNT = 5;
 constexpr int OPTION_ENTRIES_MAX = 24;
 extern const char* const OPTION_TABS[OPTION_TAB_COUNT];
-constexpr int MOUSE_SPEED_STEP_COUNT = 9;
-extern const int MOUSE_SPEED_STEPS[MOUSE_SPEED_STEP_COUNT];
 
 // Runs the dialog until OK or Cancel.
 void ui_options_dialog();
@@ -44,9 +36,8 @@ int ui_options_entries(int tab, OptionEntry* entries, int capacity);
 // Draws the whole page of a tab (does not present).
 void ui_draw_options(int tab, const OptionEntry* entries, int count);
 bool ui_option_is_on(const OptionEntry& entry);
+// Changes the row's setting and hands the platform its part at once.
 void ui_option_change(const OptionEntry& entry);
-// The mouse speed that follows speed in the walk 50, 100, ..., 1200, 50.
-int ui_next_mouse_speed(int speed);
 
 // The tab's left edge and the width of its name in bold Geneva 9.
 void ui_option_tab_span(int tab, int* x, int* name_w);

@@ -43,7 +43,8 @@ int cheat_weapon(int cheat) {
 
 // The weapon sheet whose icon stands beside a row, or null.
 const SpriteSheet* row_icon(const OptionEntry& e) {
-  const int weapon = e.setting == SET_CHEAT ? cheat_weapon(e.index) : -1;
+  const bool cheat = e.setting == SET_OPTION && e.key && std::strcmp(e.key, "cheat") == 0;
+  const int weapon = cheat ? cheat_weapon(e.index) : -1;
   return weapon >= 0 && art.wpn[weapon].frames > 0 ? &art.wpn[weapon] : nullptr;
 }
 
@@ -94,11 +95,10 @@ void draw_tabs(int current, const Ink& ink) {
 void draw_number(const OptionEntry& e, int y, const Ink& ink) {
   const Font* g = &art.font_geneva9;
   char text[160];
-  if (e.setting == SET_START_WAVE)
-    plat_format(text, sizeof text, "%s:  %d", e.label, cfg_options.startwave);
-  else
-    plat_format(text, sizeof text, "%s:  %d%%", e.label,
-                e.setting == SET_MOUSE_SPEED ? cfg_options.mousespeed : cfg_options.deadzone);
+  const CfgOptionRow* r = e.setting == SET_OPTION && e.key ? cfg_option_row(e.key) : nullptr;
+  if (!r || r->type != CFG_NUMBER) return;
+  plat_format(text, sizeof text, "%s:  %d%s", e.label, cfg_options.*r->number,
+              r->percent ? "%" : "");
   const int w = gfx_draw_text(g, LABEL_X, y, text, ink.white, 0);
   gfx_draw_text(g, std::max(CLICK_TO_CHANGE_X, LABEL_X + w + GAP), y, "click to change", ink.grey,
                 0);

@@ -19,6 +19,7 @@
 #include <cstdarg>
 
 #include "gfx/cursor.h"
+#include "platform/log.h"
 #include "platform/text.h"
 #include "settings/pages.h"
 #include "sound/sound.h"
@@ -210,7 +211,7 @@ bool art_load_all(const char* folder) {
   art_misses = ArtLoadMisses{};
   if (!holds_anything(folder)) {
     // A first start: there is nothing to name file by file.
-    SDL_Log("no artwork yet in %s", folder ? folder : "");
+    plat_log("no artwork yet in %s", folder ? folder : "");
     return false;
   }
   char name[64];

@@ -6,23 +6,139 @@
 
 #include "gfx/text_scan.h"
 #include "platform/path.h"
+#include "platform/platform.h"
 #include "platform/screen.h"
 #include "platform/text.h"
 #include "settings/artwork.h"
 #include "settings/file_write.h"
 #include "settings/text_lines.h"
 
+const int CFG_MOUSE_SPEED_STEPS[CFG_MOUSE_SPEED_STEP_COUNT] = {50,  100, 150, 200, 300,
+                                                               400, 600, 800, 1200};
+
+namespace {
+
+const bool ENH_INITIALS[CFG_ENHANCEMENTS] = {true, true, true, false, true, true, true};
+
+constexpr CfgOptionWalk NO_WALK = {0, 0, 0, nullptr, 0};
+
+constexpr CfgOptionRow row(const char* key, CfgOptionType type) {
+  CfgOptionRow r{};
+  r.key = key;
+  r.type = type;
+  r.outside = CFG_OUTSIDE_DEFAULT;
+  r.walk = NO_WALK;
+  return r;
+}
+
+constexpr CfgOptionRow flag(const char* key, bool Options::*member, bool initial) {
+  CfgOptionRow r = row(key, CFG_FLAG);
+  r.flag = member;
+  r.initial = initial ? 1 : 0;
+  return r;
+}
+
+constexpr CfgOptionRow number(const char* key, int Options::*member, int initial, int least,
+                              int most, CfgOutside outside, CfgOptionWalk walk = NO_WALK,
+                              bool percent = false) {
+  CfgOptionRow r = row(key, CFG_NUMBER);
+  r.number = member;
+  r.initial = initial;
+  r.least = least;
+  r.most = most;
+  r.outside = outside;
+  r.walk = walk;
+  r.percent = percent;
+  return r;
+}
+
+constexpr CfgOptionRow flags(const char* key, bool* (*member)(Options&), int count,
+                             const bool* initials) {
+  CfgOptionRow r = row(key, CFG_FLAGS);
+  r.flags = member;
+  r.count = count;
+  r.initials = initials;
+  return r;
+}
+
+// The pack: 1..3 selects one; 0 (the game as it shipped) is never read.
+constexpr CfgOptionRow pack(const char* key) {
+  CfgOptionRow r = row(key, CFG_PACK);
+  r.least = 1;
+  r.most = 3;
+  r.outside = CFG_OUTSIDE_KEEP;
+  return r;
+}
+
+bool* cheats(Options& o) { return o.cheat; }
+bool* enhancements(Options& o) { return o.enh; }
+
+}  // namespace
+
+// In the order the file is written. Numbers from the file outside their
+// range take the default, or leave the value as it was (KEEP); the dialog
+// walks the dead zone through 5..50 only, although a file may set 0..90.
+const CfgOptionRow CFG_OPTION_ROWS[CFG_OPTION_ROW_COUNT] = {
+    number("scale", &Options::scale, 0, 0, 1, CFG_OUTSIDE_DEFAULT),
+    flag("mouse", &Options::mouse, true),
+    flag("keyboard", &Options::keyboard, true),
+    flag("pad", &Options::pad, true),
+    number("deadzone", &Options::deadzone, 25, 0, 90, CFG_OUTSIDE_DEFAULT, {5, 5, 50, nullptr, 0},
+           true),
+    pack("pack"),
+    flag("debug", &Options::debug, false),
+    flag("maximize", &Options::maximize, false),
+    number("startwave", &Options::startwave, 1, 1, 30, CFG_OUTSIDE_DEFAULT, {1, 1, 30, nullptr, 0}),
+    flag("mouseabs", &Options::mouseabs, false),
+    number("mousespeed", &Options::mousespeed, 100, 25, 1600, CFG_OUTSIDE_KEEP,
+           {0, 0, 0, CFG_MOUSE_SPEED_STEPS, CFG_MOUSE_SPEED_STEP_COUNT}, true),
+    flag("touch", &Options::touch, true),
+    flags("cheat", cheats, CFG_CHEATS, nullptr),
+    flags("enh", enhancements, CFG_ENHANCEMENTS, ENH_INITIALS),
+    // A side the window cannot have (smaller than the screen, or absurd)
+    // leaves that side unsaved.
+    number("winx", &Options::winx, 0, -CFG_WINDOW_POSITION_MAX, CFG_WINDOW_POSITION_MAX,
+           CFG_OUTSIDE_KEEP),
+    number("winy", &Options::winy, 0, -CFG_WINDOW_POSITION_MAX, CFG_WINDOW_POSITION_MAX,
+           CFG_OUTSIDE_KEEP),
+    number("winw", &Options::winw, 0, SCREEN_W, CFG_WINDOW_SIDE_MAX, CFG_OUTSIDE_DEFAULT),
+    number("winh", &Options::winh, 0, SCREEN_H, CFG_WINDOW_SIDE_MAX, CFG_OUTSIDE_DEFAULT),
+    flag("fullscreen", &Options::fullscreen, false),
+};
+
+const CfgOptionRow* cfg_option_row(const char* key) {
+  for (const CfgOptionRow& r : CFG_OPTION_ROWS)
+    if (std::strcmp(r.key, key) == 0) return &r;
+  return nullptr;
+}
+
+int cfg_option_next(const CfgOptionWalk& walk, int value) {
+  if (walk.steps && walk.step_count > 0) {
+    for (int i = 0; i < walk.step_count; i++)
+      if (walk.steps[i] > value) return walk.steps[i];
+    return walk.steps[0];
+  }
+  const int next = value + walk.step;
+  return next > walk.most ? walk.least : next;
+}
+
 Options cfg_default_options() {
   Options o{};
-  o.scale = 0;
-  o.mouse = o.keyboard = o.pad = o.touch = true;
-  o.mouseabs = false;
-  o.mousespeed = 100;
-  o.deadzone = 25;
-  o.debug = o.maximize = false;
-  o.startwave = 1;
-  const bool enh[CFG_ENHANCEMENTS] = {true, true, true, false, true, true, true};
-  std::memcpy(o.enh, enh, sizeof enh);
+  for (const CfgOptionRow& r : CFG_OPTION_ROWS) {
+    switch (r.type) {
+      case CFG_FLAG:
+        o.*r.flag = r.initial != 0;
+        break;
+      case CFG_NUMBER:
+        o.*r.number = r.initial;
+        break;
+      case CFG_FLAGS:
+        for (int i = 0; i < r.count; i++) r.flags(o)[i] = r.initials && r.initials[i];
+        break;
+      case CFG_PACK:
+        break;
+    }
+  }
   return o;
 }
 
@@ -31,23 +147,30 @@ bool cfg_options_read_once = false;
 
 namespace {
 
-// The boolean keys, each "non-zero means on".
-struct BoolKey {
-  const char* key;
-  bool Options::*field;
-};
-const BoolKey BOOL_KEYS[] = {
-    {"mouse", &Options::mouse},       {"mouseabs", &Options::mouseabs},
-    {"keyboard", &Options::keyboard}, {"pad", &Options::pad},
-    {"touch", &Options::touch},       {"debug", &Options::debug},
-    {"maximize", &Options::maximize}, {"fullscreen", &Options::fullscreen},
-};
-
-// "cheat i v" and "enh i v": after the index (already read) a value, and
-// the index in range.
-void apply_indexed(TextScan* s, int32_t index, bool* flags, int count) {
-  int32_t value;
-  if (gfx_scan_int(s, &value) && index >= 0 && index < count) flags[index] = value != 0;
+// One value from the file for a row; for numbered flags, value is the index
+// and the flag's value comes next on the line.
+void apply_row(const CfgOptionRow& r, TextScan* s, int32_t value) {
+  Options& o = cfg_options;
+  switch (r.type) {
+    case CFG_FLAG:
+      o.*r.flag = value != 0;
+      break;
+    case CFG_NUMBER:
+      if (value >= r.least && value <= r.most)
+        o.*r.number = value;
+      else if (r.outside == CFG_OUTSIDE_DEFAULT)
+        o.*r.number = r.initial;
+      break;
+    case CFG_FLAGS: {
+      int32_t flag_value;
+      if (gfx_scan_int(s, &flag_value) && value >= 0 && value < r.count)
+        r.flags(o)[value] = flag_value != 0;
+      break;
+    }
+    case CFG_PACK:
+      if (cfg_options_read_once && value >= r.least && value <= r.most) art_set_pack(value);
+      break;
+  }
 }
 
 // A key (a word of at most 63 bytes) and a number; anything else on the
@@ -61,37 +184,7 @@ void apply_line(const char* line) {
   char key[64];
   std::memcpy(key, word, len);
   key[len] = '\0';
-  Options& o = cfg_options;
-  for (const BoolKey& b : BOOL_KEYS) {
-    if (std::strcmp(key, b.key) == 0) {
-      o.*b.field = value != 0;
-      return;
-    }
-  }
-  if (std::strcmp(key, "scale") == 0) {
-    o.scale = (value == 0 || value == 1) ? value : 0;
-  } else if (std::strcmp(key, "mousespeed") == 0) {
-    if (value >= 25 && value <= 1600) o.mousespeed = value;
-  } else if (std::strcmp(key, "deadzone") == 0) {
-    o.deadzone = (value >= 0 && value <= 90) ? value : 25;
-  } else if (std::strcmp(key, "startwave") == 0) {
-    o.startwave = (value >= 1 && value <= 30) ? value : 1;
-  } else if (std::strcmp(key, "winx") == 0 || std::strcmp(key, "winy") == 0) {
-    if (value >= -CFG_WINDOW_POSITION_MAX && value <= CFG_WINDOW_POSITION_MAX)
-      (key[3] == 'x' ? o.winx : o.winy) = value;
-  } else if (std::strcmp(key, "winw") == 0 || std::strcmp(key, "winh") == 0) {
-    // A side the window cannot have (smaller than the screen, or absurd)
-    // leaves that side unsaved.
-    const bool width = key[3] == 'w';
-    const int least = width ? SCREEN_W : SCREEN_H;
-    (width ? o.winw : o.winh) = value >= least && value <= CFG_WINDOW_SIDE_MAX ? value : 0;
-  } else if (std::strcmp(key, "pack") == 0) {
-    if (cfg_options_read_once && value >= 1 && value <= 3) art_set_pack(value);
-  } else if (std::strcmp(key, "cheat") == 0) {
-    apply_indexed(&s, value, o.cheat, CFG_CHEATS);
-  } else if (std::strcmp(key, "enh") == 0) {
-    apply_indexed(&s, value, o.enh, CFG_ENHANCEMENTS);
-  }
+  if (const CfgOptionRow* r = cfg_option_row(key)) apply_row(*r, &s, value);
 }
 
 }  // namespace
@@ -119,24 +212,55 @@ void cfg_read_options(const char* folder) {
   }
   SDL_free(text);
   cfg_options_read_once = true;
+  cfg_apply_options();
 }
 
+namespace {
+
+// The file's text: a line per row, a line per flag of numbered flags.
+size_t options_text(const Options& given, int pack_number, char* out, size_t size) {
+  Options o = given;
+  size_t n = 0;
+  for (const CfgOptionRow& r : CFG_OPTION_ROWS) {
+    switch (r.type) {
+      case CFG_FLAG:
+        n += plat_format(out + n, size - n, "%s %d\n", r.key, o.*r.flag ? 1 : 0);
+        break;
+      case CFG_NUMBER:
+        n += plat_format(out + n, size - n, "%s %d\n", r.key, o.*r.number);
+        break;
+      case CFG_PACK:
+        n += plat_format(out + n, size - n, "%s %d\n", r.key, pack_number);
+        break;
+      case CFG_FLAGS:
+        for (int i = 0; i < r.count; i++)
+          n += plat_format(out + n, size - n, "%s %d %d\n", r.key, i, r.flags(o)[i] ? 1 : 0);
+        break;
+    }
+  }
+  return n;
+}
+
+}  // namespace
+
 void cfg_write_options(const char* folder) {
-  const Options& o = cfg_options;
   char text[1024];
-  size_t n = plat_format(text, sizeof text,
-                         "scale %d\nmouse %d\nkeyboard %d\npad %d\ndeadzone %d\npack %d\n"
-                         "debug %d\nmaximize %d\nstartwave %d\nmouseabs %d\nmousespeed %d\n"
-                         "touch %d\n",
-                         o.scale, o.mouse ? 1 : 0, o.keyboard ? 1 : 0, o.pad ? 1 : 0, o.deadzone,
-                         art_pack, o.debug ? 1 : 0, o.maximize ? 1 : 0, o.startwave,
-                         o.mouseabs ? 1 : 0, o.mousespeed, o.touch ? 1 : 0);
-  for (int i = 0; i < CFG_CHEATS; i++)
-    n += plat_format(text + n, sizeof text - n, "cheat %d %d\n", i, o.cheat[i] ? 1 : 0);
-  for (int i = 0; i < CFG_ENHANCEMENTS; i++)
-    n += plat_format(text + n, sizeof text - n, "enh %d %d\n", i, o.enh[i] ? 1 : 0);
-  n += plat_format(text + n, sizeof text - n, "winx %d\nwiny %d\nwinw %d\nwinh %d\nfullscreen %d\n",
-                   o.winx, o.winy, o.winw, o.winh, o.fullscreen ? 1 : 0);
+  const size_t n = options_text(cfg_options, art_pack, text, sizeof text);
   char path[PLAT_PATH_BYTES];
   if (plat_join_path(path, folder, "options.txt")) cfg_replace_file(path, text, n);
 }
+
+PlatSettings cfg_platform_settings(const Options& o) {
+  PlatSettings s = plat_default_settings();
+  s.scale = o.scale;
+  s.maximize = o.maximize;
+  s.pad = o.pad;
+  s.touch = o.touch;
+  s.mouseabs = o.mouseabs;
+  s.mousespeed = o.mousespeed;
+  s.deadzone = o.deadzone;
+  s.place = PlatWindowPlace{o.winx, o.winy, o.winw, o.winh, o.fullscreen};
+  return s;
+}
+
+void cfg_apply_options() { plat_configure(cfg_platform_settings(cfg_options)); }

@@ -49,13 +49,13 @@ char* read_in(char (&path)[PLAT_PATH_BYTES], size_t* size, bool optional, const 
   if (text) return text;
   const bool read_failed = why == PLAT_CANNOT_READ || why == PLAT_TEXT_TOO_LONG;
   if (why == PLAT_CANNOT_OPEN) {
-    if (!optional) SDL_Log("cannot open %s", path);
+    if (!optional) plat_log("cannot open %s", path);
   } else if (optional) {
     plat_log("skipping %s: %s", path, why);
   } else if (why == PLAT_NOT_REGULAR) {
     plat_log("cannot open %s: %s", path, why);
   } else {
-    SDL_Log(read_failed ? "cannot read %s: %s" : "cannot open %s: %s", path, why);
+    plat_log(read_failed ? "cannot read %s: %s" : "cannot open %s: %s", path, why);
   }
   return nullptr;
 }
@@ -66,7 +66,7 @@ bool art_parse_strings(TextLines* lines) {
   char line[TEXT_LINE_BYTES];
   for (int n = 1; n <= ART_STRINGS; n++) {
     if (!cfg_read_line(lines, line, sizeof line)) {
-      SDL_Log("strings.txt is incomplete");
+      plat_log("strings.txt is incomplete");
       return false;
     }
     plat_chomp(line);
@@ -178,7 +178,7 @@ bool art_load_page(const char* folder, const char* name, Page* page) {
   art_free_page_items(page);
   page->items = items;
   page->item_count = count;
-  if (count == 0) SDL_Log("%s has no lines I can read", path);
+  if (count == 0) plat_log("%s has no lines I can read", path);
 
   // The pictures run from _img0 to the first that is not there. One that is
   // there but does not load (a link to nothing, a file that cannot be read,

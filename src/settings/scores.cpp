@@ -225,7 +225,7 @@ bool cfg_read_scores(const char* folder) {
   remember_on_disk(folder, f.state == FileState::complete ? f.rows : nullptr);
   switch (f.state) {
     case FileState::missing:
-      SDL_Log("cannot open scores.txt");
+      plat_log("cannot open scores.txt");
       plat_log("scores.txt is missing: using the default table");
       break;
     case FileState::complete:

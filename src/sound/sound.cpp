@@ -14,6 +14,7 @@
 
 
 #include "platform/clock.h"
+#include "platform/log.h"
 #include "platform/path.h"
 #include "platform/platform.h"
 #include "platform/text.h"
@@ -65,18 +66,18 @@ bool snd_load_wav_io(SoundClip* clip, SDL_IOStream* io, const char* path) {
   const Sint64 start = SDL_TellIO(io);
   if (const char* why = snd_check_wav(io)) {
     SDL_CloseIO(io);
-    SDL_Log("cannot load %s: %s", path, why);
+    plat_log("cannot load %s: %s", path, why);
     return false;
   }
   if (SDL_SeekIO(io, start, SDL_IO_SEEK_SET) != start) {
     SDL_CloseIO(io);
-    SDL_Log("cannot load %s: %s", path, "cannot read the file");
+    plat_log("cannot load %s: %s", path, "cannot read the file");
     return false;
   }
   SDL_ClearError();
   if (!SDL_LoadWAV_IO(io, true, &clip->audio, &clip->data, &clip->length)) {
     const char* error = SDL_GetError();
-    SDL_Log("cannot load %s: %s", path, error && error[0] ? error : "damaged sound");
+    plat_log("cannot load %s: %s", path, error && error[0] ? error : "damaged sound");
     *clip = SoundClip{};
     return false;
   }

@@ -18,6 +18,10 @@ struct LogCapture {
   bool has_line(const std::string& text) const;
   // True when some caught line begins with text.
   bool has_prefix(const std::string& text) const;
+  // True when every caught line also went into the platform's log ring
+  // (what the diagnostics page shows), as its newest lines, cut to the
+  // ring's 109 characters.
+  bool all_in_platform_ring() const;
   std::vector<std::string> lines;
 
  private:

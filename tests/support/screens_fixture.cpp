@@ -67,6 +67,7 @@ void ScreensTest::SetUp() {
   SDL_SetWindowSize(plat_video.window, 640, 480);
   SDL_SyncWindow(plat_video.window);
   cfg_options = cfg_default_options();
+  cfg_apply_options();
   if (art_pack != 0) art_set_pack(0);
   cfg_read_scores(screens_artwork().c_str());
   snd_stop_all();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "files.h"
+#include "platform/platform.h"
 
 namespace vt {
 
@@ -27,6 +28,15 @@ constexpr uint64_t STUCK_WAIT_MS = 30000;
 // process, where it would otherwise wait at full speed until the suite's
 // time limit. The test main puts it in place for every test.
 void guard_stuck_waits();
+
+// Hands the platform its settings as they stand with one change made, the
+// way the program hands them down (plat_configure).
+template <typename Change>
+void configure_one(Change change) {
+  PlatSettings s = plat_settings;
+  change(s);
+  plat_configure(s);
+}
 
 // Brings the platform up once per test process (offscreen video, dummy
 // audio: set by the test main before anything else runs). Returns false
