@@ -19,27 +19,14 @@ cd "$(dirname "$0")/../.."
 
 log() { printf 'deps-web: %s\n' "$*" >&2; }
 
-SUDO=""
-if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
+. scripts/lib/apt.sh
 
 # --- 1. Debian packages ----------------------------------------------------
 PACKAGES=(emscripten chromium python3 cmake ninja-build xz-utils gzip)
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
 # Node.js may come from elsewhere than Debian; any node 18 or newer serves.
-if ! command -v node >/dev/null || ! command -v npm >/dev/null; then missing+=(nodejs npm); fi
-if [ "${#missing[@]}" -gt 0 ]; then
-  log "installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  if ! $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}" >&2; then
-    $SUDO apt-get update -q >&2
-    $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
-  fi
-fi
+node=()
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then node=(nodejs npm); fi
+apt_install_missing "${PACKAGES[@]}" "${node[@]}"
 
 # --- 2. The browser check's npm packages -----------------------------------
 lock=web/check/package-lock.json

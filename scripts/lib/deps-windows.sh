@@ -20,28 +20,14 @@ cd "$(dirname "$0")/../.."
 
 log() { printf 'deps-windows: %s\n' "$*" >&2; }
 
-SUDO=""
-if [ "$(id -u)" != 0 ]; then SUDO="sudo"; fi
+. scripts/lib/apt.sh
 
 # --- 1. Debian packages ----------------------------------------------------
 PACKAGES=(
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   libz-mingw-w64-dev wine64 googletest cmake ninja-build zip unzip xz-utils
 )
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-  log "installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  if ! $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}" >&2; then
-    $SUDO apt-get update -q >&2
-    $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}" >&2
-  fi
-fi
+apt_install_missing "${PACKAGES[@]}"
 
 toolchain="$PWD/cmake/mingw-w64-x86_64.cmake"
 CACHE_ROOT="${XDG_CACHE_HOME:-$HOME/.cache}/vorpane"
