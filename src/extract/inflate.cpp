@@ -32,6 +32,7 @@
 #include <cstring>
 
 #include "extract/run.h"
+#include "platform/deflate_format.h"
 
 namespace {
 
@@ -42,15 +43,6 @@ constexpr int FIXLCODES = 288;
 constexpr int LIT_LOOKUP_BITS = 10;
 constexpr int DIST_LOOKUP_BITS = 8;
 
-const uint16_t LENGTH_BASE[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-const uint8_t LENGTH_EXTRA[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-const uint16_t DIST_BASE[30] = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
-                                33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
-                                1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-const uint8_t DIST_EXTRA[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 // The order in which a dynamic block sends the code-length code's lengths.
 const uint8_t CODE_LENGTH_ORDER[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
@@ -278,8 +270,8 @@ bool codes_fast(BitReader* s, const HuffmanTable* lit, const HuffmanTable* dist)
     }
     if (sym >= MAXLCODES) damaged("bad length");
     sym -= 257;
-    unsigned extra = LENGTH_EXTRA[sym];
-    unsigned len = LENGTH_BASE[sym] + (unsigned)(bits & ((1u << extra) - 1));
+    unsigned extra = DEFLATE_LENGTH_EXTRA[sym];
+    unsigned len = DEFLATE_LENGTH_BASE[sym] + (unsigned)(bits & ((1u << extra) - 1));
     bits >>= extra;
     bit_count -= extra;
 
@@ -292,8 +284,8 @@ bool codes_fast(BitReader* s, const HuffmanTable* lit, const HuffmanTable* dist)
       sym = decode_rest(dist, &bits, &bit_count);
     }
     if (sym >= MAXDCODES) damaged("bad distance");
-    extra = DIST_EXTRA[sym];
-    uint64_t d = DIST_BASE[sym] + (bits & ((1u << extra) - 1));
+    extra = DEFLATE_DIST_EXTRA[sym];
+    uint64_t d = DEFLATE_DIST_BASE[sym] + (bits & ((1u << extra) - 1));
     bits >>= extra;
     bit_count -= extra;
     if (d > out_len) damaged("distance too far");
@@ -325,10 +317,10 @@ void codes(BitReader* s, const HuffmanTable* lit, const HuffmanTable* dist) {
     if (sym == 256) return;
     if (sym >= MAXLCODES) damaged("bad length");
     sym -= 257;
-    unsigned len = LENGTH_BASE[sym] + take(s, LENGTH_EXTRA[sym]);
+    unsigned len = DEFLATE_LENGTH_BASE[sym] + take(s, DEFLATE_LENGTH_EXTRA[sym]);
     sym = decode_walk(s, dist);
     if (sym >= MAXDCODES) damaged("bad distance");
-    uint64_t d = DIST_BASE[sym] + take(s, DIST_EXTRA[sym]);
+    uint64_t d = DEFLATE_DIST_BASE[sym] + take(s, DEFLATE_DIST_EXTRA[sym]);
     if (d > s->out_len) damaged("distance too far");
     if (s->out_len + len > s->out_cap) damaged("too much data");
     copy_match(s->out, s->out_len, s->out_cap, d, len);

@@ -31,6 +31,7 @@
 #include "extract/inflate.h"
 #include "extract/run.h"
 #include "platform/path.h"
+#include "platform/png.h"
 
 namespace {
 
@@ -82,12 +83,6 @@ bool read_at(FILE* f, uint64_t pos, uint8_t* buf, uint64_t n) {
 [[noreturn]] void not_a_zip(const ZipArchive* zip) {
   xtr_fail("'%s' is not a zip file I can read", zip->path ? zip->path : "");
 }
-
-struct CrcTable {
-  uint32_t value[256];
-  bool built;
-};
-CrcTable crc_table;
 
 }  // namespace
 
@@ -267,18 +262,13 @@ uint8_t* xtr_zip_read_entry(const ZipArchive* zip, int index, uint64_t* size) {
   return out;
 }
 
+// The zip's CRC-32 is the PNG chunks' (and zlib's): one table serves both.
 uint32_t xtr_crc32(const uint8_t* data, uint64_t length) {
-  if (!crc_table.built) {
-    for (uint32_t i = 0; i < 256; i++) {
-      uint32_t c = i;
-      for (int k = 0; k < 8; k++) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      crc_table.value[i] = c;
-    }
-    crc_table.built = true;
-  }
-  uint32_t crc = 0xFFFFFFFFu;
-  for (uint64_t i = 0; i < length; i++) crc = crc_table.value[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
-  return ~crc;
+  // In pieces, where a size_t is narrower than the length (the web build).
+  constexpr uint64_t PIECE = 1u << 30;
+  uint32_t crc = 0;
+  for (; length > PIECE; data += PIECE, length -= PIECE) crc = plat_crc32(crc, data, (size_t)PIECE);
+  return plat_crc32(crc, data, (size_t)length);
 }
 
 // The light test of the zip finder: the tail of the file for the end record,

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "platform/deflate_format.h"
+
 namespace {
 
 // ---- Checksums ----------------------------------------------------------
@@ -36,23 +38,12 @@ constexpr int MAX_CHAIN = 16;    // candidates looked at for one match
 constexpr int GOOD_ENOUGH = 64;  // a match this long ends the search
 constexpr size_t STORED_BLOCK = 65535;
 
-// Lengths 3..258 as the symbols 257..285 with their extra bits, and the
-// distances 1..32768 as the codes 0..29 with theirs.
-constexpr int LENGTH_BASE[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
-                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr int LENGTH_EXTRA[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
-                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr int DIST_BASE[30] = {1,    2,    3,    4,    5,    7,     9,     13,    17,  25,
-                               33,   49,   65,   97,   129,  193,   257,   385,   513, 769,
-                               1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr int DIST_EXTRA[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 struct FixedCodes {
   uint16_t lit_code[288];  // bit-reversed, ready to be written low bit first
   uint8_t lit_bits[288];
   uint8_t dist_code[30];
-  uint8_t length_symbol[MAX_MATCH + 1];  // index into LENGTH_BASE
+  uint8_t length_symbol[MAX_MATCH + 1];  // index into DEFLATE_LENGTH_BASE
   uint8_t dist_small[512];               // distance - 1 below 512: its code
   uint8_t dist_large[256];               // (distance - 1) >> 7 from 512 on: its code
 };
@@ -83,11 +74,11 @@ constexpr FixedCodes make_fixed_codes() {
   }
   for (int d = 0; d < 30; d++) f.dist_code[d] = (uint8_t)reverse_bits((uint32_t)d, 5);
   for (int i = 0, len = MIN_MATCH; len <= MAX_MATCH; len++) {
-    while (i < 28 && len >= LENGTH_BASE[i + 1]) i++;
+    while (i < 28 && len >= DEFLATE_LENGTH_BASE[i + 1]) i++;
     f.length_symbol[len] = (uint8_t)i;
   }
   for (int d = 0, code = 0; d < WINDOW; d++) {
-    while (code < 29 && d + 1 >= DIST_BASE[code + 1]) code++;
+    while (code < 29 && d + 1 >= DEFLATE_DIST_BASE[code + 1]) code++;
     if (d < 512) f.dist_small[d] = (uint8_t)code;
     if (d >= 512) f.dist_large[d >> 7] = (uint8_t)code;
   }
@@ -135,10 +126,10 @@ void put_literal(BitWriter* w, int symbol) {
 void put_match(BitWriter* w, int length, int distance) {
   const int li = FIXED.length_symbol[length];
   put_literal(w, 257 + li);
-  if (LENGTH_EXTRA[li]) put_bits(w, (uint32_t)(length - LENGTH_BASE[li]), LENGTH_EXTRA[li]);
+  if (DEFLATE_LENGTH_EXTRA[li]) put_bits(w, (uint32_t)(length - DEFLATE_LENGTH_BASE[li]), DEFLATE_LENGTH_EXTRA[li]);
   const int dc = dist_code_of(distance);
   put_bits(w, FIXED.dist_code[dc], 5);
-  if (DIST_EXTRA[dc]) put_bits(w, (uint32_t)(distance - DIST_BASE[dc]), DIST_EXTRA[dc]);
+  if (DEFLATE_DIST_EXTRA[dc]) put_bits(w, (uint32_t)(distance - DEFLATE_DIST_BASE[dc]), DEFLATE_DIST_EXTRA[dc]);
 }
 
 uint32_t hash3(const uint8_t* p) {

@@ -1,0 +1,21 @@
+// The DEFLATE format's fixed tables (RFC 1951, 3.2.5), shared by the PNG
+// writer's deflate and the extraction's inflate.
+//
+// A match's length, 3 to 258, is sent as one of the symbols 257..285
+// (index 0..28 here) followed by its extra bits, added to its base; its
+// distance, 1 to 32768, as one of the codes 0..29 followed by its extra
+// bits, added to its base.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr uint16_t DEFLATE_LENGTH_BASE[29] = {
+    3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+    31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+inline constexpr uint8_t DEFLATE_LENGTH_EXTRA[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                     2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+inline constexpr uint16_t DEFLATE_DIST_BASE[30] = {
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+inline constexpr uint8_t DEFLATE_DIST_EXTRA[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                                   6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
